@@ -1,0 +1,63 @@
+# A private Windows desktop: virtual display, sound server and Wine prefix, each of which ends with
+# the script. The user's own prefix and sound setup are never touched.
+
+WINE=$PWD/scripts/wine
+
+start_display() {
+    need xvfb xauth
+    local number=$BUILD/display.$$
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
+    at_exit "kill $!"
+    wait_for "the virtual display" test -s "$number"
+    export DISPLAY=:$(<"$number")
+    rm "$number"
+    virtual_display=true
+}
+
+# Whatever is played into the sink "bench" comes back from the default capture device.
+start_sound() {
+    need pulseaudio pulseaudio-utils
+    local home=$BUILD/sound/$$
+    mkdir -p "$home"
+    at_exit "rm -rf '$home'"
+    # A socket's path is short, and a clone's may be long: reach the folder through a link.
+    local link
+    link=$(mktemp -u)
+    ln -s "$home" "$link"
+    at_exit "rm '$link'"
+    cat >"$home/server.pa" <<EOF
+load-module module-native-protocol-unix auth-anonymous=1 socket=$link/socket
+load-module module-null-sink sink_name=bench format=s16le rate=44100 channels=2
+set-default-source bench.monitor
+EOF
+    HOME=$link XDG_RUNTIME_DIR=$link DBUS_SESSION_BUS_ADDRESS=disabled: \
+        pulseaudio -n -F "$home/server.pa" --exit-idle-time=-1 >"$home/log" 2>&1 &
+    sound_server=$!
+    at_exit "kill $sound_server; wait $sound_server"
+    export PULSE_SERVER=unix:$link/socket PULSE_COOKIE=$home/cookie
+    wait_for "the sound server" pactl info
+}
+
+# start_wine NAME: starts the prefix of that name, making it on first use.
+start_wine() {
+    need wine64 fonts-wine fonts-liberation
+    export WINEPREFIX=$BUILD/wine/$1
+    local server=/usr/lib/wine/wineserver64 keeper=$BUILD/wine/$1/keeper
+    mkdir -p "$WINEPREFIX"
+    $server -p || fail "the Wine prefix $WINEPREFIX is in use"
+    at_exit "WINEPREFIX='$WINEPREFIX' $server -k; WINEPREFIX='$WINEPREFIX' $server -w"
+    [[ -p $keeper ]] || say "making the Wine prefix $1"
+    "$WINE" wineboot >"$WINEPREFIX/boot.log" 2>&1
+    [[ -p $keeper ]] || mkfifo "$keeper"
+
+    # With no window manager, Wine has to draw and move its windows itself.
+    local managed=Y setting
+    ${virtual_display:-false} && managed=N
+    for setting in Managed Decorated; do
+        "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v $setting /d $managed /f >/dev/null 2>&1
+    done
+
+    # One idle program keeps Wine's desktop process alive between the others.
+    "$WINE" cmd <>"$keeper" >/dev/null 2>&1 &
+    "$WINE" rundll32 user32.dll,GetDesktopWindow >/dev/null 2>&1
+}

@@ -1,0 +1,184 @@
+#include "tests/support/remote.h"
+
+#include <dlgs.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+
+#include "tests/support/wait.h"
+
+namespace {
+
+constexpr UINT HANG_LIMIT_MS = 30000;
+constexpr int MESSAGE_BOX_TEXT = 0xFFFF;
+
+void require(bool holds, const std::string& failure) {
+    if (!holds) throw std::runtime_error(failure);
+}
+
+BOOL CALLBACK collect(HWND window, LPARAM list) {
+    reinterpret_cast<std::vector<RemoteWindow>*>(list)->emplace_back(window);
+    return TRUE;
+}
+
+std::vector<RemoteWindow> visibleWindows(DWORD processId) {
+    std::vector<RemoteWindow> windows;
+    EnumWindows(collect, reinterpret_cast<LPARAM>(&windows));
+    std::erase_if(windows, [&](const RemoteWindow& window) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window.handle(), &owner);
+        return owner != processId || !IsWindowVisible(window.handle());
+    });
+    return windows;
+}
+
+/// The text control of a message box, which is known by its icon; null for any other window.
+HWND messageBoxText(const RemoteWindow& window) {
+    if (window.className() != "#32770") return nullptr;
+    return GetDlgItem(window.handle(), stc1) ? GetDlgItem(window.handle(), MESSAGE_BOX_TEXT)
+                                             : nullptr;
+}
+
+RemoteWindow waitForMatch(DWORD processId, const std::string& what,
+                          const std::function<bool(const RemoteWindow&)>& matches) {
+    RemoteWindow found;
+    const bool appeared = waitUntil([&] {
+        for (const RemoteWindow& window : visibleWindows(processId)) {
+            if (window.isEnabled() && matches(window)) found = window;
+        }
+        return found.handle() != nullptr;
+    });
+    if (appeared) return found;
+
+    std::string failure = "No " + what + " appeared. On the screen:";
+    for (const RemoteWindow& window : visibleWindows(processId)) {
+        failure += "\n  " + window.text() + " " + RemoteWindow(messageBoxText(window)).text();
+    }
+    throw std::runtime_error(failure);
+}
+
+}  // namespace
+
+std::string RemoteWindow::text() const {
+    std::string text(static_cast<size_t>(send(WM_GETTEXTLENGTH)) + 1, '\0');
+    text.resize(send(WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+    return text;
+}
+
+std::string RemoteWindow::className() const {
+    char name[256] = "";
+    GetClassNameA(hWnd, name, sizeof name);
+    return name;
+}
+
+std::vector<RemoteWindow> RemoteWindow::descendants() const {
+    std::vector<RemoteWindow> windows;
+    EnumChildWindows(hWnd, collect, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+RemoteWindow RemoteWindow::item(int id) const {
+    const HWND control = GetDlgItem(hWnd, id);
+    require(control, '"' + text() + "\" has no item " + std::to_string(id));
+    return RemoteWindow(control);
+}
+
+LRESULT RemoteWindow::send(UINT message, WPARAM wParam, LPARAM lParam) const {
+    DWORD_PTR result = 0;
+    const bool answered =
+        SendMessageTimeoutA(hWnd, message, wParam, lParam, SMTO_NORMAL, HANG_LIMIT_MS, &result);
+    require(answered || !IsWindow(hWnd), "A window hangs.");
+    return static_cast<LRESULT>(result);
+}
+
+void RemoteWindow::post(UINT message, WPARAM wParam, LPARAM lParam) const {
+    if (hWnd) PostMessageA(hWnd, message, wParam, lParam);
+}
+
+void RemoteWindow::setText(const std::string& text) const {
+    send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void RemoteWindow::press(int id) const {
+    const RemoteWindow button = item(id);
+    require(waitUntil([&] { return button.isEnabled(); }), button.text() + " is greyed.");
+    post(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button.handle()));
+}
+
+void RemoteWindow::closeWith(int id) const {
+    press(id);
+    waitUntilClosed();
+}
+
+void RemoteWindow::waitUntilClosed() const {
+    if (!waitUntil([&] { return !IsWindow(hWnd); })) require(false, text() + " stays open.");
+}
+
+bool RemoteWindow::isComboBox() const {
+    return lstrcmpiA(className().c_str(), "ComboBox") == 0;
+}
+
+std::vector<std::string> RemoteWindow::entries() const {
+    const bool combo = isComboBox();
+    std::vector<std::string> texts(send(combo ? CB_GETCOUNT : LB_GETCOUNT));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        texts[i].resize(send(combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, i));
+        send(combo ? CB_GETLBTEXT : LB_GETTEXT, i, reinterpret_cast<LPARAM>(texts[i].data()));
+    }
+    return texts;
+}
+
+void RemoteWindow::choose(const std::string& entry) const {
+    const std::vector<std::string> texts = entries();
+    const auto found = std::ranges::find(texts, entry);
+    require(found != texts.end(), "The list has no entry " + entry);
+    send(isComboBox() ? CB_SETCURSEL : LB_SETCURSEL, found - texts.begin());
+    static_assert(CBN_SELCHANGE == LBN_SELCHANGE);
+    RemoteWindow(GetParent(hWnd))
+        .send(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hWnd), LBN_SELCHANGE),
+              reinterpret_cast<LPARAM>(hWnd));
+}
+
+RemoteWindow waitForWindow(DWORD processId, const std::string& titleStart) {
+    return waitForMatch(processId, "window \"" + titleStart + '"', [&](const RemoteWindow& window) {
+        return !messageBoxText(window) && window.text().starts_with(titleStart);
+    });
+}
+
+std::string answerMessageBox(DWORD processId, int button) {
+    const RemoteWindow box = waitForMatch(processId, "message box", messageBoxText);
+    const std::string text = RemoteWindow(messageBoxText(box)).text();
+    box.closeWith(button);
+    return text;
+}
+
+Process::Process(const std::string& program, const std::string& workingFolder) {
+    const std::string folder = workingFolder.empty()
+                                   ? std::filesystem::path(program).parent_path().string()
+                                   : workingFolder;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    require(CreateProcessA(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
+                           folder.c_str(), &startup, &info),
+            "Cannot start " + program);
+    CloseHandle(info.hThread);
+}
+
+Process::~Process() {
+    TerminateProcess(info.hProcess, 1);
+    WaitForSingleObject(info.hProcess, HANG_LIMIT_MS);
+    CloseHandle(info.hProcess);
+}
+
+bool Process::isRunning() const {
+    return WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+DWORD Process::waitForExit() const {
+    require(waitUntil([&] { return !isRunning(); }), "The program does not end.");
+    DWORD code = 0;
+    GetExitCodeProcess(info.hProcess, &code);
+    return code;
+}

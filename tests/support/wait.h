@@ -1,0 +1,16 @@
+#pragma once
+
+#include <chrono>
+#include <thread>
+
+/// Polls until the condition holds. False when it never did: the limit only ends a failing test.
+template <class Condition>
+[[nodiscard]] bool waitUntil(Condition holds,
+                             std::chrono::seconds limit = std::chrono::seconds(30)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
