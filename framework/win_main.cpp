@@ -1,0 +1,7 @@
+#include "framework/app.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE previousInstance, LPSTR, int) {
+    zApp app(previousInstance);
+    appMain(app);
+    return app.exitCode();
+}
