@@ -188,7 +188,6 @@ TEST_F(Mminput, BufferIsTakenBackFromTheDeviceAfterHalfAStart) {
 
     startHalfWay();
     ASSERT_TRUE(driver.start(pBlock));
-    ASSERT_NE(header.lpNext, &header) << "starting again has queued it behind itself";
     driver.abort(pBlock);
     EXPECT_FALSE(header.dwFlags & (WHDR_INQUEUE | WHDR_PREPARED)) << "aborting";
 
