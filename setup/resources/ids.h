@@ -1,0 +1,33 @@
+// Macros, because the resource compiler reads this file too.
+#pragma once
+
+#define IDD_DESTINATION 2
+#define IDD_INSERT_DISK 3
+#define IDD_PROGRESS 4
+
+#define IDI_SETUP 11
+
+#define IDC_PROGRESS_FRAME 101
+#define IDC_DISK_FRAME 103
+#define IDC_METER 200
+#define IDC_DESTINATION 201
+#define IDC_PROMPT 202
+#define IDC_STEP 203
+#define IDC_ITEM 204
+#define IDC_SOURCE 205
+#define IDC_FULL_NAME 300
+#define IDC_AUTHOR 301
+#define IDC_NOTICE 302
+
+#define IDS_NO_GAUGE 1000
+#define IDS_NO_MEMORY 1001
+#define IDS_NO_SCRIPT 1002
+#define IDS_NO_SPACE 1003
+#define IDS_CANNOT_CREATE_DIRECTORY 1004
+#define IDS_CONFIRM_CANCEL 1005
+#define IDS_NOT_INSTALLED 1006
+#define IDS_INSTALLED 1009
+#define IDS_INSTALLED_WITHOUT_GROUP 1010
+#define IDS_NO_MEMORY_TO_COPY 1011
+#define IDS_CANNOT_WRITE 1012
+#define IDS_BAD_SCRIPT 1013
