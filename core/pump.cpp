@@ -15,7 +15,7 @@ bool pumpMessages() {
 }
 
 void waitForMessage() {
-    WaitMessage();
+    zApp::instance().waitForMessage();
 }
 
 int callbackDepth() {

@@ -67,6 +67,10 @@ zRegistration zApp::addIdleHandler(std::function<bool()> handler) {
     return idleHandlers.add(std::move(handler));
 }
 
+void zApp::waitForMessage() const {
+    if (pAwake.use_count() == 1) WaitMessage();
+}
+
 zRegistration zApp::addTimer(int periodMs, std::function<void()> callback) {
     return serviceWindow.addHandler(
         WM_TIMER, [periodMs, call = std::move(callback), elapsedMs = 0](zEvent&) mutable {

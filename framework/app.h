@@ -36,6 +36,10 @@ public:
 
     /// The handler is called whenever no message is waiting, until it answers true.
     [[nodiscard]] zRegistration addIdleHandler(std::function<bool()> handler);
+    /// Sleeps until a message comes, unless something is keeping the application awake.
+    void waitForMessage() const;
+    /// For an idle handler that has work to do whether or not messages come.
+    [[nodiscard]] zRegistration keepAwake() const { return pAwake; }
     /// The callback is called once in every period, rounded up to a multiple of 100 ms.
     [[nodiscard]] zRegistration addTimer(int periodMs, std::function<void()> callback);
 
@@ -47,6 +51,7 @@ private:
     zWindow* pMainWindow = nullptr;
     int nExitCode = 0;
     zHandlerList<> idleHandlers;
+    zRegistration pAwake = std::make_shared<char>();
     /// Never shown. It takes the timer's ticks and the message that deletes windows.
     zPane serviceWindow;
     zRegistration deletion;
