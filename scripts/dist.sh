@@ -1,7 +1,9 @@
 # ./trel dist: the distribution disks.
 
 # space_needed FILE...: the KB that the files take up on a drive with 4 KB clusters.
-space_needed() { stat -c %s "$@" | awk '{ total += 4 * int(($1 + 4095) / 4096) } END { print total }'; }
+space_needed() {
+    stat -c %s "$@" | awk '{ total += 4 * int(($1 + 4095) / 4096) } END { print total }'
+}
 
 with_crlf() { sed 's/$/\r/' "$@"; }
 
