@@ -53,6 +53,15 @@ void drawMasked(zDisplay& display, const zRect& target, const zBitmap& picture,
     MemoryCanvas(picture).copyTo(display, target, from, SRCPAINT);
 }
 
+void paintBuffered(zDisplay& display, const std::function<void(zDisplay& buffer)>& draw) {
+    const zDisplayLock lock = display.lock();
+    const zRect area = display.visibleArea();
+    const zBitmap bitmap = display.makeBitmap(area.size());
+    MemoryCanvas buffer(display, bitmap);
+    draw(buffer);
+    buffer.copyTo(display, area);
+}
+
 void drawEdge(zDisplay& display, zColour colour, std::initializer_list<zPoint> points) {
     const auto pen = display.select(zPen(colour));
     display.polyline(points);

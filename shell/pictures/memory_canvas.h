@@ -1,6 +1,7 @@
 // Drawing off the screen, and pictures with see-through pixels.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include "framework/display.h"
@@ -31,6 +32,9 @@ MaskBitmap cutOut(const zBitmap& picture, zColour key);
 /// Draws a picture that has been cut out; its keyed pixels leave the display as it is.
 void drawMasked(zDisplay& display, const zRect& target, const zBitmap& picture,
                 const MaskBitmap& mask, zPoint from = {});
+
+/// Has the whole display drawn off the screen and then shows it at once, so nothing flickers.
+void paintBuffered(zDisplay& display, const std::function<void(zDisplay& buffer)>& draw);
 
 /// With the display's pen and brush.
 inline void drawRectangle(zDisplay& display, const zRect& rect) {

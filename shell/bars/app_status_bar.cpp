@@ -1,0 +1,50 @@
+#include "shell/bars/app_status_bar.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int THICKNESS = 20;
+constexpr int COUNT_WIDTH = 36;
+
+/// A count of 0 leaves the pane empty.
+void showCount(TextPane& pane, int32_t count, int digits = 0) {
+    char text[16] = "";
+    if (count != 0) std::snprintf(text, sizeof text, "%*d", digits, count);
+    pane.update(text);
+}
+
+}  // namespace
+
+AppStatusBar::AppStatusBar(zMdiFrame& frame)
+    : StatusBarBase(frame, ZGRAV_BOTTOM, THICKNESS, STATUS_CLOCK) {
+    for (TextPane* pane : {&framesPane, &averagingPane, &binsPane}) addPane(*pane);
+}
+
+TextPane AppStatusBar::makeCountPane() {
+    return {*this, paneSizer(COUNT_WIDTH), SS_CENTER, "", NO_ID};
+}
+
+bool AppStatusBar::onFrameCount(const Notification& notification) {
+    showCount(framesPane, notification.value());
+    return false;
+}
+
+bool AppStatusBar::onAvgPeriod(const Notification& notification) {
+    showCount(averagingPane, notification.value());
+    return false;
+}
+
+bool AppStatusBar::onBinCount(const Notification& notification) {
+    showCount(binsPane, notification.value(), 4);
+    return false;
+}
+
+bool AppStatusBar::onStatusText(const Notification& notification) {
+    setMessage(static_cast<const char*>(notification.data()), true, false);
+    return false;
+}
+
+bool AppStatusBar::onCursorPosition(const Notification&) {
+    return false;
+}
