@@ -14,6 +14,15 @@ public:
 
     int id() const { return GetDlgCtrlID(handle()); }
 
+    // A control may be bound to a variable, which must outlive it.
+
+    /// Whether the content is acceptable. A control that refuses tells the user why.
+    virtual bool validate() { return true; }
+    /// Stores the content in the variable.
+    virtual void commit() {}
+    /// Shows the variable.
+    virtual void load() {}
+
 private:
     bool bBorrowed = false;
 };

@@ -7,7 +7,13 @@ class zDialog : public zWindow {
 public:
     zDialog(zWindow* owner, const char* resourceName);
 
-    /// Calls the handler whenever that control sends that notification.
+    /// False also for an item that the dialog does not have.
+    bool isItemEnabled(int id) const { return IsWindowEnabled(GetDlgItem(handle(), id)); }
+    void enableItem(int id, bool enabled);
+    void setItemText(int id, const std::string& text);
+
+    /// Calls the handler whenever that control sends that notification, unless it is greyed: the
+    /// Enter and Escape keys speak for buttons in any state.
     [[nodiscard]] zRegistration addControlHandler(int id, std::function<void()> handler,
                                                   int code = BN_CLICKED);
 

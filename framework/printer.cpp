@@ -4,8 +4,8 @@
 
 #include <sstream>
 
-#include "framework/app.h"
 #include "framework/global_memory.h"
+#include "framework/window.h"
 
 namespace {
 
@@ -60,11 +60,10 @@ std::vector<zPrinterSettings> zPrinterSettings::installedPrinters() {
     return printers;
 }
 
-void zPrinterSettings::runSetup() const {
-    const zWindow* owner = zApp::instance().mainWindow();
+void zPrinterSettings::runSetup(const zWindow& owner) const {
     PRINTDLGA dialog{};
     dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner ? owner->handle() : nullptr;
+    dialog.hwndOwner = owner.handle();
     dialog.hDevNames = deviceNames(*this).release();
     dialog.Flags = PD_PRINTSETUP;
     PrintDlgA(&dialog);

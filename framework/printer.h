@@ -12,9 +12,9 @@ struct zPrinterSettings {
     /// Every installed printer, each with the first of its ports.
     static std::vector<zPrinterSettings> installedPrinters();
 
-    /// Shows the common print dialog's setup for this printer, over the main window. Only what the
-    /// printer's driver stores by itself is kept.
-    void runSetup() const;
+    /// Shows the common print dialog's setup for this printer. Only what the printer's driver
+    /// stores by itself is kept.
+    void runSetup(const zWindow& owner) const;
 
     std::string szDevice;
     std::string szDriver;
