@@ -49,6 +49,8 @@ start_wine() {
     [[ -p $keeper ]] || say "making the Wine prefix $1"
     "$WINE" wineboot >"$WINEPREFIX/boot.log" 2>&1
     [[ -p $keeper ]] || mkfifo "$keeper"
+    # Started by its full path, Debian's Wine does not find its own fonts.
+    ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts"
 
     # With no window manager, Wine has to draw and move its windows itself.
     local managed=Y setting
@@ -60,4 +62,13 @@ start_wine() {
     # One idle program keeps Wine's desktop process alive between the others.
     "$WINE" cmd <>"$keeper" >/dev/null 2>&1 &
     "$WINE" rundll32 user32.dll,GetDesktopWindow >/dev/null 2>&1
+}
+
+# Lets scripts/wine32 run 32-bit programs in the started prefix.
+add_32_bits() {
+    local system=$WINEPREFIX/drive_c/windows/syswow64
+    # Where the kernel runs 32-bit code, Wine has filled this folder itself.
+    [[ ! -e $system/kernel32.dll ]] || return 0
+    mkdir -p "$system"
+    ln -s /usr/lib/i386-linux-gnu/wine/i386-windows/* "$system"
 }
