@@ -98,7 +98,7 @@ void FftVector::copyCentredFrom(const FftVector& source) {
 }
 
 void FftVector::rotate(int places) {
-    std::ranges::rotate(pData, pData.end() - (places & (length() - 1)));
+    std::rotate(pData.begin(), pData.end() - (places & (length() - 1)), pData.end());
 }
 
 void FftVector::shift(int places) {
