@@ -35,6 +35,8 @@ shell_pictures() (
     icon app
     convert app_about.xpm "PNG24:$scratch/about.png"
     icotool -c -b 4 -o app_about.ico "$scratch/about.png"
+    convert splodge.xpm "PNG32:$scratch/splodge.png"
+    icotool -c -b 4 -o splodge.ico "$scratch/splodge.png"
 
     tool_strip tools_enabled.bmp
     # Pale and a little blue, so that no pixel falls on the key colour.
