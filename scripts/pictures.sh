@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Remakes the icons and bitmaps from their SVG and XPM sources. The results are committed, so that
-# the build needs no drawing tools.
+# Remakes the icons, cursors and bitmaps from their SVG and XPM sources. The results are committed,
+# so that the build needs no drawing tools.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -14,6 +14,12 @@ icon() {
     local size
     for size in 16 32 48; do rsvg-convert -w $size "$1.svg" -o "$scratch/$size.png"; done
     icotool -c -o "$1.ico" "$scratch"/{16,32,48}.png
+}
+
+# cursor NAME: the black and white NAME.cur from NAME.xpm, whose arrow has its tip at 3,3.
+cursor() {
+    convert "$1.xpm" "PNG32:$scratch/cursor.png"
+    icotool -c --cursor -b 1 -X 3 -Y 3 -o "$1.cur" "$scratch/cursor.png"
 }
 
 # bitmap FILE CONVERT_ARGUMENT...: a 24-bit bitmap, as a resource script takes it.
@@ -52,4 +58,6 @@ shell_pictures() (
 )
 
 shell_pictures
+for name in zoom_in zoom_out pan data; do cursor graph/resources/$name; done
+icon graph/resources/graph
 icon setup/resources/setup
