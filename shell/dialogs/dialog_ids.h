@@ -28,7 +28,7 @@
 #define IDC_FIRST_SWATCH 200
 #define IDC_LAST_SWATCH 215
 #define IDC_CHOOSE_COLOUR 216
-// A font's face is followed by its size and its style.
+// The three lists of a font have consecutive ids.
 #define IDC_TITLE_FACE 300
 #define IDC_TITLE_SIZE 301
 #define IDC_TITLE_STYLE 302
@@ -36,6 +36,7 @@
 #define IDC_UNITS_SIZE 304
 #define IDC_UNITS_STYLE 305
 
+// So have the three controls of an axis.
 #define IDC_X_MAXIMUM 400
 #define IDC_X_MINIMUM 401
 #define IDC_X_AXIS_KIND 402
