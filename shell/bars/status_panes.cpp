@@ -6,6 +6,13 @@
 #include "shell/pictures/memory_canvas.h"
 #include "shell/pictures/system_colours.h"
 
+namespace {
+
+constexpr UINT_PTR REST_TIMER = 1;
+constexpr UINT REST_MS = 40;
+
+}  // namespace
+
 TextPane::TextPane(zWindow& bar, const zSizer& sizer, DWORD style, const std::string& text, int id)
     : zControl(bar, sizer, "STATIC", style | WS_VISIBLE, id) {
     setText(text);
@@ -18,18 +25,28 @@ void TextPane::update(const std::string& newText) {
 }
 
 LRESULT TextPane::windowProc(zEvent& event) {
-    // Left to itself, a static control would wipe and redraw itself for every new text.
-    if (event.nMessage == WM_SETTEXT) {
-        invalidate();
-        return DefWindowProcA(handle(), event.nMessage, event.wParam, event.lParam);
+    switch (event.nMessage) {
+        case WM_SETTEXT:
+            bTextChanged = true;
+            if (!bResting) invalidate();
+            // Past the static control, which would wipe and redraw itself at once.
+            return DefWindowProcA(handle(), event.nMessage, event.wParam, event.lParam);
+        case WM_PAINT: paint(); return 0;
+        case WM_TIMER:
+            KillTimer(handle(), REST_TIMER);
+            bResting = false;
+            if (bTextChanged) invalidate();
+            return 0;
+        default: return zControl::windowProc(event);
     }
-    if (event.nMessage == WM_PAINT) {
-        ValidateRect(handle(), nullptr);
-        zWindowDisplay display(*this);
-        paintBuffered(display, [this](zDisplay& buffer) { draw(buffer); });
-        return 0;
-    }
-    return zControl::windowProc(event);
+}
+
+void TextPane::paint() {
+    ValidateRect(handle(), nullptr);
+    zWindowDisplay display(*this);
+    paintBuffered(display, [this](zDisplay& buffer) { draw(buffer); });
+    bTextChanged = false;
+    bResting = SetTimer(handle(), REST_TIMER, REST_MS, nullptr) != 0;
 }
 
 void TextPane::draw(zDisplay& display) const {

@@ -4,8 +4,8 @@
 #include "framework/control.h"
 #include "framework/display.h"
 
-/// One line of static text on the button face. Setting a text costs little and never flickers: the
-/// pane is painted when the message loop comes round to it, with whichever text it has by then.
+/// One line of static text on the button face. Its text may be set at any rate: the pane is painted
+/// 25 times a second at most, with whichever text it has by then, and does not flicker.
 class TextPane : public zControl {
 public:
     TextPane(zWindow& bar, const zSizer& sizer, DWORD style, const std::string& text, int id);
@@ -18,7 +18,12 @@ protected:
     LRESULT windowProc(zEvent& event) override;
 
 private:
+    void paint();
     void draw(zDisplay& display) const;
+
+    /// It has been painted a moment ago.
+    bool bResting = false;
+    bool bTextChanged = false;
 };
 
 /// " 01:05 PM" for 13:05.

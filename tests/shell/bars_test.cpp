@@ -366,9 +366,9 @@ TEST_F(AppBars, BurstOfCountsIsPaintedOnceAndWithoutErasing) {
     const std::vector<COLORREF> blank = pixelsOf(pane(FRAMES));
     for (int count = 1; count <= 100; ++count) Notifier::send(EV_FRAME_COUNT, count);
     EXPECT_EQ(pixelsOf(pane(FRAMES)), blank);
-    pumpMessages();
+    ASSERT_TRUE(runUntil([&] { return !log.empty(); }));
     Notifier::send(EV_FRAME_COUNT, 100);
-    pumpMessages();
+    waitTicks(2);
     EXPECT_EQ(log, "p");
     EXPECT_NE(pixelsOf(pane(FRAMES)), blank);
 }
