@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "graph/graph_properties.h"
 #include "graph/shapes/primitives.h"
 #include "graph/shapes/text_shape.h"
 
 namespace {
+
+/// Two labels any closer read as one number.
+constexpr int LABEL_SPACING = 2;
 
 zSize measure(zDisplay& display, const std::string& text, const zFontDescription& font) {
     return display.textExtent(text, zFont(font));
@@ -18,8 +22,8 @@ double gapFor(int labelHeight) {
     return GraphProperties::majorTickWidth() + 0.2 * labelHeight;
 }
 
-float wholeLength(zPoint extent) {
-    return static_cast<float>(toCoordinate(std::hypot(extent.x, extent.y)));
+int wholeLength(zPoint extent) {
+    return toCoordinate(std::hypot(extent.x, extent.y));
 }
 
 }  // namespace
@@ -29,7 +33,7 @@ AxisPainter::AxisPainter(zDisplay& display, ShapeGroup& picture, zPoint extent, 
     : pDisplay(&display),
       pPicture(&picture),
       bVertical(vertical),
-      alongScale({}, extent, 0, wholeLength(extent)),
+      alongScale({}, extent, 0, static_cast<float>(wholeLength(extent))),
       acrossScale(alongScale, 0, 0, vertical),
       labelSize(measure(display, sampleLabel, GraphProperties::unitsFont())),
       fGap(gapFor(labelSize.height)) {}
@@ -46,6 +50,7 @@ int AxisPainter::thickness(zDisplay& display, const std::string& title,
 void AxisPainter::majorTick(zPoint point, const std::string& label) {
     const int tickLength = GraphProperties::majorTickLength();
     tick(point, tickLength);
+    if (!claimRoom(point, label)) return;
     text(label, GraphProperties::unitsFont(), point + across(tickLength + fGap),
          HorizontalAnchor::Centre);
 }
@@ -63,6 +68,15 @@ void AxisPainter::unitsAndTitle(zPoint end, const std::string& units, const std:
 
 zPoint AxisPainter::across(double distance) const {
     return acrossScale.valueToPoint(static_cast<float>(distance));
+}
+
+bool AxisPainter::claimRoom(zPoint point, const std::string& label) {
+    const int width = measure(*pDisplay, label, GraphProperties::unitsFont()).width;
+    const int needed = (nLabelledWidth + width) / 2 + LABEL_SPACING;
+    if (ptLabelled && wholeLength(point - *ptLabelled) < needed) return false;
+    ptLabelled = point;
+    nLabelledWidth = width;
+    return true;
 }
 
 void AxisPainter::tick(zPoint point, int tickLength) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "graph/shapes/line_scale.h"
@@ -20,6 +21,7 @@ public:
     int length() const { return static_cast<int>(alongScale.range()); }
     int labelWidth() const { return labelSize.width; }
 
+    /// Ticks come in order. A label that would run into the one before is left out.
     void majorTick(zPoint point, const std::string& label);
     void minorTick(zPoint point);
     /// Both texts end level with the point.
@@ -27,6 +29,7 @@ public:
 
 private:
     zPoint across(double distance) const;
+    bool claimRoom(zPoint point, const std::string& label);
     void tick(zPoint point, int tickLength);
     void text(const std::string& words, const zFontDescription& font, zPoint position,
               HorizontalAnchor anchor);
@@ -38,4 +41,7 @@ private:
     LineScale acrossScale;
     zSize labelSize;
     double fGap;
+    /// The tick of the latest label, and that label's width.
+    std::optional<zPoint> ptLabelled;
+    int nLabelledWidth = 0;
 };

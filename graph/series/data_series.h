@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@ public:
     /// The copy has no trace.
     virtual std::unique_ptr<DataSeries> clone() const = 0;
 
+    std::string& name() { return szName; }
     uint32_t count() const { return nCount; }
     /// Never more than the series was made for.
     void setCount(uint32_t count);
@@ -45,16 +47,23 @@ public:
     virtual float maxZ() const { return fZ; }
     virtual float minZ() const { return fZ; }
 
+    virtual void hook() {}
+
 protected:
     DataSeries(uint32_t count, float constantZ) : nCount(count), yValues(count), fZ(constantZ) {}
     DataSeries(const DataSeries& other)
-        : nCount(other.nCount), nId(other.nId), yValues(other.yValues), fZ(other.fZ) {}
+        : szName(other.szName),
+          nCount(other.nCount),
+          nId(other.nId),
+          yValues(other.yValues),
+          fZ(other.fZ) {}
 
     /// Among the first count() values.
     float largest(const std::vector<float>& values) const;
     float smallest(const std::vector<float>& values) const;
 
 private:
+    std::string szName;
     uint32_t nCount;
     int nId = 0;
     std::vector<float> yValues;
