@@ -4,8 +4,9 @@
 
 namespace {
 
-int CALLBACK collectScalable(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM faces) {
-    if (font->lfOutPrecision == OUT_STROKE_PRECIS) {
+int CALLBACK collectScalable(const LOGFONTA* font, const TEXTMETRICA*, DWORD type, LPARAM faces) {
+    // Wine claims that precision for bitmap fonts too.
+    if (font->lfOutPrecision == OUT_STROKE_PRECIS && !(type & RASTER_FONTTYPE)) {
         reinterpret_cast<std::vector<std::string>*>(faces)->emplace_back(font->lfFaceName);
     }
     return TRUE;

@@ -35,12 +35,16 @@ PropertyOptionsDialog::PropertyOptionsDialog(HelpFrame& owner, GraphProperties& 
 
 PropertyOptionsDialog::~PropertyOptionsDialog() {
     if (!isAccepted()) return;
-    storeCategory();
     pProps->titleFont() = titleFont;
     pProps->unitsFont() = unitsFont;
     pProps->setGraphPalette(graphPalette);
     pProps->setSystemPalette(systemPalette);
     Notifier::send(EV_PROPERTIES_CHANGED, 1);
+}
+
+bool PropertyOptionsDialog::acceptChildren() {
+    storeCategory();
+    return AppDialog::acceptChildren();
 }
 
 void PropertyOptionsDialog::storeCategory() {

@@ -15,6 +15,7 @@ public:
     ~PropertyOptionsDialog() override;
 
 private:
+    bool acceptChildren() override;
     /// The category that is shown takes the colour of the checked swatch.
     void storeCategory();
     void showSelectedCategory();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/analyser.h"
+#include "graph/graph_properties.h"
 #include "shell/dialogs/app_dialog.h"
 #include "shell/dialogs/dialog_ids.h"
 #include "tests/support/app_fixture.h"
@@ -72,6 +73,7 @@ protected:
     }
 
     Analyser analyser{10, true, true};
+    GraphProperties properties;
     TestFrame frame;
     RemoteWindow dialog;
 };
