@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "graph/cursors/cursor_notifications.h"
+
 namespace {
 
 constexpr int THICKNESS = 20;
@@ -45,6 +47,11 @@ bool AppStatusBar::onStatusText(const Notification& notification) {
     return false;
 }
 
-bool AppStatusBar::onCursorPosition(const Notification&) {
+bool AppStatusBar::onCursorPosition(const Notification& notification) {
+    const CursorReadout& readout = CursorPositionNotification::payload(notification);
+    char text[512];
+    std::snprintf(text, sizeof text, "%8.3g %s, %8.3g %s", readout.vPosition.x,
+                  readout.szXUnits.c_str(), readout.vPosition.y, readout.szYUnits.c_str());
+    setMessage(text, false, false);
     return false;
 }

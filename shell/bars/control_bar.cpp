@@ -1,6 +1,7 @@
 #include "shell/bars/control_bar.h"
 
 #include "framework/app.h"
+#include "graph/shapes/selection_handles.h"
 #include "shell/bars/bar_geometry.h"
 #include "shell/bars/control_group.h"
 #include "shell/pictures/system_colours.h"
@@ -134,7 +135,10 @@ void ControlBar::setFrameRect(zSize client) {
 void ControlBar::layout() {
     if (rcFrame.width() > 0 && rcFrame.height() > 0) {
         const zPoint margin{nMarginX, nMarginY};
-        zRect area = rcFrame.grown(-margin.x, -margin.y);
+        const zPoint origin = rcFrame.topLeft() + margin;
+        zPoint corner = rcFrame.bottomRight();
+        pointDifference(corner, margin);
+        zRect area{origin.x, origin.y, corner.x, corner.y};
         const bool hasRoom = placeSideGroups(area);
         placeSharedGroups(hasRoom ? area : zRect{});
     }

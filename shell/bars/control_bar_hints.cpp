@@ -1,12 +1,12 @@
 // What a control bar tells about the control under the mouse and the highlighted menu item: a text
 // on the status target at once, and a tip after a rest.
+#include "engine/driver_dll.h"
 #include "framework/resources.h"
 #include "shell/bars/control_bar.h"
 
 namespace {
 
 constexpr int TIP_DELAY_TICKS = 5;
-constexpr int PROMPT_CAPACITY = 256;
 constexpr WORD MENU_CLOSED = 0xFFFF;
 
 bool isCursorOver(const zWindow& window) {
@@ -18,7 +18,7 @@ bool isCursorOver(const zWindow& window) {
 }  // namespace
 
 std::string commandPrompt(int command) {
-    return zLoadString(command, PROMPT_CAPACITY);
+    return zLoadString(command, maxDriverNameLength());
 }
 
 // Settings

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/pump.h"
+#include "graph/cursors/cursor_notifications.h"
 #include "shell/bars/app_status_bar.h"
 #include "shell/bars/app_tool_bar.h"
 #include "shell/commands.h"
@@ -320,11 +321,12 @@ TEST_F(Bars, TipOpensAfterARestAndThenFollowsTheMouse) {
         using ControlBar::ControlBar;
         void showHint(const std::string& text, zPoint, zWindow&) override { tip = text; }
         void hideHint() override { tip.clear(); }
+        /// The real mouse's move onto the bar may be reported at any time.
+        bool onMouseMove(const zMouseEvent&) override { return true; }
         std::string tip;
     } bar(frame, ZGRAV_TOP, 29);
     zPane one(&bar, zSizer()), two(&bar, zSizer());
     SetCursorPos(300, 10);
-    waitTicks(1);
 
     bar.hover(true, "one", {}, &one);
     bar.hover(false, "one", {}, &one);
@@ -371,6 +373,12 @@ TEST_F(AppBars, BurstOfCountsIsPaintedOnceAndWithoutErasing) {
     waitTicks(2);
     EXPECT_EQ(log, "p");
     EXPECT_NE(pixelsOf(pane(FRAMES)), blank);
+}
+
+TEST_F(AppBars, CursorPositionIsShownWithItsUnits) {
+    const CursorReadout readout{{1234.0f, -0.5f, 0}, "Hz", "V", ""};
+    Notifier::send(CursorPositionNotification(readout));
+    EXPECT_EQ(message(), "1.23e+03 Hz,     -0.5 V");
 }
 
 TEST_F(AppBars, OnlyAPassingMessageExpires) {
