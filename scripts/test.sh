@@ -20,6 +20,7 @@ run_tests() {
     fi
     build "${presets[@]}"
 
+    need ghostscript
     start_display
     start_sound
     start_wine test

@@ -3,7 +3,10 @@
 #include <windows.h>
 #include <winspool.h>
 
+#include <sstream>
 #include <stdexcept>
+
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -44,6 +47,33 @@ void remove(HANDLE printer) {
     ClosePrinter(printer);
 }
 
+/// Wine starts a Unix program, but cannot wait for it.
+void runUnixCommand(const std::string& command, const TempFolder& folder) {
+    std::string line = "Z:\\bin\\sh -c \"" + command + "; touch done\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA("Z:\\bin\\sh", line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.path().c_str(), &startup, &process) ||
+        !waitUntil([&] { return std::filesystem::remove(folder / "done"); })) {
+        throw std::runtime_error("Cannot run " + command);
+    }
+}
+
+/// One picture of a file in the binary PPM format, with the one comment that Ghostscript puts in.
+Picture readPixmap(std::istream& in) {
+    Picture picture;
+    std::string skipped;
+    std::getline(std::getline(in, skipped), skipped);
+    in >> picture.size.width >> picture.size.height >> skipped;
+    std::string bytes(3 * picture.size.width * picture.size.height, '\0');
+    in.ignore().read(bytes.data(), std::ssize(bytes));
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        picture.pixels.emplace_back(bytes[i], bytes[i + 1], bytes[i + 2]);
+    }
+    return picture;
+}
+
 }  // namespace
 
 FilePrinter::FilePrinter(std::string name) : szName(std::move(name)) {
@@ -67,4 +97,15 @@ FilePrinter::FilePrinter(std::string name) : szName(std::move(name)) {
 FilePrinter::~FilePrinter() {
     remove(hPrinter);
     WriteProfileStringA("windows", "Device", nullptr);
+}
+
+std::vector<Picture> FilePrinter::takePages() const {
+    const std::string dotsPerInch = std::to_string(25.4 * PIXELS_PER_MM);
+    runUnixCommand("gs -q -sDEVICE=ppmraw -r" + dotsPerInch + " -o pages.ppm printed.ps", folder);
+    std::filesystem::remove(file());
+
+    std::vector<Picture> pages;
+    std::istringstream in(readFile(folder / "pages.ppm"));
+    while (in.peek() == 'P') pages.push_back(readPixmap(in));
+    return pages;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/support/files.h"
+#include "tests/support/picture.h"
 
 /// A real PostScript printer that prints to a file, on A4 paper that can be printed to its edges.
 /// While it exists it is installed, and Windows' default printer; so only DESKTOP tests make one.
@@ -18,6 +19,10 @@ public:
     std::string file() const { return folder / "printed.ps"; }
     /// Whether the file holds a document, up to its end.
     bool hasPrinted() const { return readFile(file()).find("%%EOF") != std::string::npos; }
+
+    static constexpr int PIXELS_PER_MM = 4;
+    /// The printed pages as Ghostscript draws them. It leaves the printer's tray empty.
+    std::vector<Picture> takePages() const;
 
 private:
     std::string szName;

@@ -1,0 +1,223 @@
+// Graphs of the analyser's results in their child windows, fed by the test driver.
+#include "core/ini_file.h"
+#include "graph/cursors/cursor_notifications.h"
+#include "graph/kinds/graph_mdi_child.h"
+#include "graph/window/trace.h"
+#include "tests/driver/loaded_test_driver.h"
+#include "tests/graph/graph_fixture.h"
+#include "tests/support/live_allocations.h"
+
+namespace {
+
+class AnalyserGraphs : public GraphFixture {
+protected:
+    AnalyserGraphs() {
+        analyser.driverManager().add(driver.path());
+        EXPECT_TRUE(analyser.driverManager().select(TEST_DRIVER_NAME));
+        driver->settings.b.taps = {0.25, 0.5, 0.25};
+        analyser.setExpAvgEnabled(false);
+        analyser.avgPeriod() = 2;
+        for (const auto code : {EV_GRAPH_COUNT, EV_GRAPH_FOCUS, EV_AUTO_SCALE}) {
+            Notifier::subscribe({this, &AnalyserGraphs::record}, code);
+        }
+    }
+
+    void TearDown() override {
+        while (zMdiChild* child = frame.activeChild()) child->destroy();
+        EXPECT_TRUE(runUntil([&] { return nGraphs == 0; }));
+    }
+
+    void measure() {
+        ASSERT_TRUE(analyser.start());
+        ASSERT_TRUE(runUntil([&] { return !analyser.isRunning(); }));
+        finishTasks();
+    }
+
+    GraphMdiChild& open(int type, int format = FORMAT_REAL) {
+        request.type() = type;
+        request.format() = format;
+        return frame.adopt(std::make_unique<GraphMdiChild>(frame, request, &properties));
+    }
+
+    /// The caption, the axes' texts, and each series' id, colour category and length.
+    static std::string describe(const GraphMdiChild& child) {
+        std::string text = child.text();
+        if (!child.graph()) return text;
+        for (GenericAxis* axis : {child.graph()->xAxis(), child.graph()->yAxis()}) {
+            text += "|" + axis->title() + axis->units();
+        }
+        for (const DataSeries* series : child.graph()->series()) {
+            text += "|" + std::to_string(series->id()) + "," +
+                    std::to_string(series->trace()->colour().red()) + "," +
+                    std::to_string(series->count());
+        }
+        return text;
+    }
+
+    bool record(const Notification& notification) {
+        if (notification.code() == EV_GRAPH_COUNT) nGraphs += notification.value() ? 1 : -1;
+        if (notification.code() == EV_AUTO_SCALE) nAutoScale = notification.value();
+        if (notification.code() == EV_GRAPH_FOCUS) {
+            const GraphFocusPayload& focus = GraphFocusNotification::payload(notification);
+            if (focus.bGained) pActive = focus.pGraph;
+        }
+        return false;
+    }
+
+    LoadedTestDriver driver;
+    Analyser analyser{10, true, true};
+    NewGraphRequest request{analyser};
+    int nGraphs = 0;
+    int nAutoScale = -1;
+    GraphWindow* pActive = nullptr;
+};
+
+TEST_F(AnalyserGraphs, EachRequestMakesItsGraph) {
+    const struct {
+        int nType;
+        int nFormat;
+        std::string szExpected;
+    } cases[] = {
+        {100, 0, "Instantaneous Spectrum A|Frequency[Hz]|Magnitude[V\xB2/Hz]|1,7,512"},
+        {104, 0, "Power Spectrum B|Frequency[Hz]|Magnitude[V\xB2/Hz]|2,8,512"},
+        {106, 402, "Cross spectrum A,B|Frequency[Hz]|Magnitude[V\xB2/Hz]|1,7,512"},
+        {106, 404, "Cross spectrum A,B|Real[V\xB2/Hz]|Imag[V\xB2/Hz]|1,7,512"},
+        {107, 400, "Transfer Function A,B|Frequency[Hz]|Real|1,7,512"},
+        {107, 401, "Transfer Function A,B|Frequency[Hz]|Imaginary|1,7,512"},
+        {107, 403, "Transfer Function A,B|Frequency[Hz]|Phase[degrees]|1,7,512"},
+        {107, 404, "Transfer Function A,B|Real|Imag|1,7,512"},
+        {108, 0, "Coherance A,B|Frequency[Hz]|Magnitude|1,7,512"},
+        {111, 0, "Instantaneous Time A,B|Time[Sec]|Amplitude[V]|2,8,1024|1,7,1024"},
+        {112, 0, "Auto Correlation A|Time[Sec]|Amplitude[V\xB2]|1,7,1024"},
+        {115, 0, "Cross Correlation A,B|Time[Sec]|Amplitude[V\xB2]|1,7,1024"},
+        {116, 0, "Impulse Response A,B|Time[Sec]|Amplitude[V\xB2]|1,7,1024"},
+        {118, 0, "Probability Density B|Voltage[V]|Prob. Density[1/V]|2,7,1024"},
+        {107, 405, ""},
+        {119, 400, ""},
+    };
+    measure();
+    for (const auto& c : cases) {
+        GraphMdiChild& child = open(c.nType, c.nFormat);
+        EXPECT_EQ(describe(child), c.szExpected);
+        if (child.graph()) {
+            EXPECT_EQ(pActive, child.graph());
+            settle(*child.graph());
+            const Picture shot = screenshotOf(*child.graph());
+            EXPECT_GT(shot.count(GREEN) + shot.count(YELLOW), 200) << c.szExpected;
+        }
+        child.destroy();
+    }
+}
+
+TEST_F(AnalyserGraphs, TheRequestIsKeptInTheOptionsFileAndChoosesTheAxes) {
+    const TempFolder folder;
+    IniFile ini(folder / "options.ini", "Other");
+    writeFile(ini.file(), "[NewGraph]\r\nType=105\r\nYAxis=301\r\n");
+    request.readIni(ini);
+    request.writeIni(ini);
+    EXPECT_EQ(readFile(ini.file()),
+              "[NewGraph]\r\nType=105\r\nYAxis=301\r\nFormat=400\r\nXAxis=200\r\n");
+
+    AnalyserGraph& graph = *open(request.type()).graph();
+    EXPECT_STREQ(graph.xAxis()->typeName(), "Linear Axis");
+    EXPECT_STREQ(graph.yAxis()->typeName(), "Log Axis");
+    EXPECT_TRUE(graph.yAxis()->isVertical());
+    EXPECT_EQ(graph.yAxis()->title(), "Magnitude");
+}
+
+TEST_F(AnalyserGraphs, AGraphAnnouncesItselfAlsoAmongMaximisedOnes) {
+    GraphMdiChild& first = open(GRAPH_INST_TIME_A);
+    first.show(SW_MAXIMIZE);
+    GraphMdiChild& second = open(GRAPH_COHERENCE);
+    EXPECT_EQ(nGraphs, 2);
+    EXPECT_EQ(pActive, second.graph());
+    EXPECT_EQ(second.graph()->clientRect(), second.clientRect());
+
+    second.graph()->send(WM_COMMAND, CMD_AUTO_SCALE);
+    EXPECT_EQ(nAutoScale, 0);
+    EXPECT_TRUE(second.graph()->isAutoscale());
+
+    second.send(WM_CLOSE);
+    EXPECT_TRUE(runUntil([&] { return nGraphs == 1; }));
+    EXPECT_EQ(pActive, first.graph());
+}
+
+TEST_F(AnalyserGraphs, GraphsFollowTheResultsTheOrderAndTheSwitches) {
+    GraphMdiChild& time = open(GRAPH_INST_TIME_AB);
+    GraphMdiChild& correlation = open(GRAPH_CROSS_CORRELATION);
+    driver->settings.a = driver->settings.b = {TestShape::Square, 0.5};
+    measure();
+    EXPECT_NEAR(time.graph()->worldMax().y, 0.5, 1e-6);
+    const float earliest = correlation.graph()->worldMin().x;
+    EXPECT_FLOAT_EQ(earliest, -512 / 44100.0f);
+
+    driver->settings.a = driver->settings.b = {TestShape::Square, 0.25};
+    ASSERT_TRUE(analyser.setFftOrder(9));
+    analyser.setCorEnabled(false);
+    measure();
+    EXPECT_TRUE(describe(time).ends_with("|2,8,512|1,7,512"));
+    EXPECT_FLOAT_EQ(time.graph()->worldMax().x, 511 / 44100.0f);
+    EXPECT_NEAR(time.graph()->worldMax().y, 0.5, 1e-6);
+    EXPECT_TRUE(describe(correlation).ends_with("|1,7,0"));
+    EXPECT_EQ(correlation.graph()->worldMin().x, earliest);
+}
+
+TEST_F(AnalyserGraphs, AGraphSurvivesWhatHappensWhileItIsBeingMade) {
+    measure();
+    for (const int type : {GRAPH_INST_TIME_AB, GRAPH_IMPULSE_RESPONSE}) {
+        ASSERT_TRUE(analyser.setFftOrder(12));
+        postCall([&] { EXPECT_TRUE(analyser.setFftOrder(9)); });
+        for (const DataSeries* series : open(type).graph()->series()) {
+            EXPECT_EQ(series->count(), 512u);
+        }
+    }
+
+    // The last block of a run and the refresh after it both come during the first fill.
+    ASSERT_TRUE(analyser.setFftOrder(12));
+    TearDown();
+    analyser.avgPeriod() = 1;
+    ASSERT_TRUE(analyser.start());
+    Task::nYieldCounter = 1;
+    const AnalyserGraph& graph = *open(GRAPH_INST_TIME_A).graph();
+    ASSERT_FALSE(analyser.isRunning());
+    finishTasks();
+    EXPECT_NEAR((*graph.series().begin())->y(0), testNoise(1, 0) / 2, 1e-4);
+
+    postCall([&] { frame.children().back()->destroy(); });
+    open(GRAPH_INST_TIME_AB);
+    EXPECT_TRUE(runUntil([&] { return nGraphs == 1; }));
+}
+
+TEST_F(AnalyserGraphs, ARefreshSurvivesNewBuffersAndEndsWithItsGraph) {
+    static std::function<void()> duringFill;
+    GraphKind kind = INST_TIME_GRAPH;
+    kind.read = [](const SeriesSource& source) {
+        if (source.bChannelB && duringFill) std::exchange(duringFill, nullptr)();
+        return INST_TIME_GRAPH.read(source);
+    };
+    std::unique_ptr<AnalyserGraph> graph;
+    const zRegistration closer = mailbox.addHandler(WM_USER, [&](zEvent&) {
+        graph.reset();
+        return true;
+    });
+    const auto make = [&] {
+        graph = std::make_unique<AnalyserGraph>(mailbox, zSizer(), analyser, kind, Channels::Both);
+    };
+
+    make();
+    duringFill = [&] { postCall([&] { EXPECT_TRUE(analyser.setFftOrder(9)); }); };
+    analyser.refreshGraphs();
+    finishTasks();
+    for (const DataSeries* series : graph->series()) EXPECT_EQ(series->count(), 512u);
+    graph.reset();
+
+    const long blocks = liveAllocations();
+    make();
+    duringFill = [&] { PostMessageA(mailbox.handle(), WM_USER, 0, 0); };
+    analyser.refreshGraphs();
+    finishTasks();
+    EXPECT_FALSE(graph);
+    EXPECT_EQ(liveAllocations(), blocks);
+}
+
+}  // namespace
