@@ -12,6 +12,7 @@ set(CMAKE_MODULE_LINKER_FLAGS_INIT -static)
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL i686)
     # float and double then round as they do in the 64-bit build.
     set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine32)
 else()
     set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine)
 endif()

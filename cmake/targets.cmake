@@ -1,3 +1,5 @@
+add_custom_target(product)
+
 # trel_ship(TARGET FILE_NAME): the target is one of the product's files, in bin/ under that name.
 function(trel_ship target file_name)
     cmake_path(GET file_name STEM stem)
@@ -6,6 +8,8 @@ function(trel_ship target file_name)
         PREFIX "" OUTPUT_NAME ${stem} SUFFIX ${extension}
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
         LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    target_link_options(${target} PRIVATE -s)
+    add_dependencies(product ${target})
 endfunction()
 
 # trel_test(NAME SOURCES ... [LIBRARIES ...] [DESKTOP]): a GoogleTest program. Each of its tests

@@ -157,13 +157,14 @@ private:
 template <class Window>
 class zWindowRef {
 public:
-    zWindowRef(Window* window = nullptr) : pWindow(window) {
+    zWindowRef() = default;
+    zWindowRef(Window* window) : pWindow(window) {
         if (window) pLife = window->pLife;
     }
 
     Window* get() const { return !pLife.expired() && pWindow->handle() ? pWindow : nullptr; }
 
 private:
-    Window* pWindow;
+    Window* pWindow = nullptr;
     std::weak_ptr<const void> pLife;
 };

@@ -19,7 +19,7 @@ fft_ratio() {
 
 run_bench() {
     need libbenchmark-dev
-    build bench
+    build bench fft_bench
     local ratio
     ratio=$(fft_ratio) || fail "the FFT benchmark did not run"
     printf "$ROW_FORMAT" what ratio target result

@@ -44,13 +44,10 @@ need() {
     } >"$BUILD/apt.log" 2>&1 || fail "could not install them:" "$(tail "$BUILD/apt.log")"
 }
 
-# build PRESET...: configures and builds each of the CMake presets.
+# build PRESET [TARGET]: configures one of the CMake presets and builds all of it, or one target.
 build() {
     need cmake ninja-build g++ googletest g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
-    local preset
-    for preset; do
-        say "building $preset"
-        [[ -f $BUILD/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
-        cmake --build "$BUILD/$preset"
-    done
+    say "building $*"
+    [[ -f $BUILD/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING >/dev/null
+    cmake --build "$BUILD/$1" --target "${2:-all}"
 }

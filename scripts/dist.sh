@@ -7,6 +7,8 @@ space_needed() {
 
 with_crlf() { sed 's/$/\r/' "$@"; }
 
+starter_options() { with_crlf setup/disk/TREL32.INI; }
+
 # make_disk PRESET: lays out build/dist/PRESET from what that preset has built.
 make_disk() {
     need mscompress
@@ -14,7 +16,7 @@ make_disk() {
     rm -rf "$disk"
     mkdir -p "$disk"
     cp -p "$bin"/{setup.exe,GAUGE.DLL,TREL32.exe,mminput.dll} "$disk"
-    with_crlf setup/disk/TREL32.INI >"$disk/TREL32.INI"
+    starter_options >"$disk/TREL32.INI"
 
     space=$(space_needed "$disk"/{TREL32.exe,mminput.dll,TREL32.INI})
     ((space <= 65535)) || fail "$space KB is more than SETUP.INF can ask for"
@@ -35,7 +37,7 @@ zip_disk() {
 make_dist() {
     local preset
     for preset in win32 win64; do
-        build $preset
+        build $preset product
         make_disk $preset
         zip_disk $preset
         say "made build/dist/$preset and build/dist/trel-$preset.zip"

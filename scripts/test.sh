@@ -1,30 +1,30 @@
 # ./trel test [filter]
 source scripts/desktop.sh
+source scripts/dist.sh
 
 PRODUCT_FOLDERS=(framework core engine graph shell mminput setup)
-
-# sources PATTERN FOLDER...
-sources() { { find "${@:2}" -regextype egrep -regex ".*\.($1)" 2>/dev/null || true; } | sort; }
+PRESETS=(native fuzz win32 win64)
 
 check_format() {
     need clang-format
     say "checking the formatting"
-    sources 'cpp|h' "${PRODUCT_FOLDERS[@]}" tests bench | xargs clang-format --dry-run --Werror
+    find "${PRODUCT_FOLDERS[@]}" tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+        xargs -0 clang-format --dry-run --Werror || fail "run clang-format -i on these files"
 }
 
 run_tests() {
-    local filter=${1:-} presets=(native win64)
-    if [[ -z $filter ]]; then
-        check_format || fail "run clang-format -i on these files"
-        build win32
-    fi
-    build "${presets[@]}"
+    local filter=${1:-} preset
+    need clang libclang-rt-dev ghostscript wine32:i386 qemu-user
+    [[ -n $filter ]] || check_format
+    for preset in "${PRESETS[@]}"; do build "$preset"; done
+    make_disk win32
+    make_disk win64
 
-    need ghostscript
     start_display
     start_sound
     start_wine test
-    printf 'subdirs(%s)\n' "${presets[@]}" >"$BUILD/CTestTestfile.cmake"
+    add_32_bits
+    printf 'subdirs(%s)\n' "${PRESETS[@]}" >"$BUILD/CTestTestfile.cmake"
     ctest --test-dir "$BUILD" --parallel "$(nproc)" --output-on-failure --no-tests=error \
         --tests-regex "${filter:-.}"
 }

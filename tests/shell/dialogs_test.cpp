@@ -1,8 +1,6 @@
 // The base of the dialogs, the edit fields, and the dialogs that have nothing to do with graphs.
 #include <windows.h>
 
-#include <dlgs.h>
-
 #include <filesystem>
 
 #include "framework/common_dialogs.h"
@@ -21,9 +19,7 @@ using Texts = std::vector<std::string>;
 
 /// Types the name into a file dialog and confirms it.
 void enterFileName(const std::string& title, const std::string& name) {
-    const RemoteWindow box = waitForWindow(GetCurrentProcessId(), title);
-    box.item(GetDlgItem(box.handle(), cmb13) ? cmb13 : edt1).setText(name);
-    box.press(IDOK);
+    waitForWindow(GetCurrentProcessId(), title).enterFileName(name);
 }
 
 // What all dialogs share

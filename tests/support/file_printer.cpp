@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/remote.h"
 #include "tests/support/wait.h"
 
 namespace {
@@ -49,15 +50,9 @@ void remove(HANDLE printer) {
 
 /// Wine starts a Unix program, but cannot wait for it.
 void runUnixCommand(const std::string& command, const TempFolder& folder) {
-    std::string line = "Z:\\bin\\sh -c \"" + command + "; touch done\"";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA("Z:\\bin\\sh", line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.path().c_str(), &startup, &process) ||
-        !waitUntil([&] { return std::filesystem::remove(folder / "done"); })) {
-        throw std::runtime_error("Cannot run " + command);
-    }
+    startHostProgram("/bin/sh", "-c \"" + command + "; touch done\"", folder.path().c_str());
+    require(waitUntil([&] { return std::filesystem::remove(folder / "done"); }),
+            "Cannot run " + command);
 }
 
 /// One picture of a file in the binary PPM format, with the one comment that Ghostscript puts in.

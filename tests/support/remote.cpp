@@ -14,24 +14,9 @@ namespace {
 constexpr UINT HANG_LIMIT_MS = 30000;
 constexpr int MESSAGE_BOX_TEXT = 0xFFFF;
 
-void require(bool holds, const std::string& failure) {
-    if (!holds) throw std::runtime_error(failure);
-}
-
 BOOL CALLBACK collect(HWND window, LPARAM list) {
     reinterpret_cast<std::vector<RemoteWindow>*>(list)->emplace_back(window);
     return TRUE;
-}
-
-std::vector<RemoteWindow> visibleWindows(DWORD processId) {
-    std::vector<RemoteWindow> windows;
-    EnumWindows(collect, reinterpret_cast<LPARAM>(&windows));
-    std::erase_if(windows, [&](const RemoteWindow& window) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window.handle(), &owner);
-        return owner != processId || !IsWindowVisible(window.handle());
-    });
-    return windows;
 }
 
 /// The text control of a message box, which is known by its icon; null for any other window.
@@ -73,10 +58,19 @@ std::string RemoteWindow::className() const {
     return name;
 }
 
-std::vector<RemoteWindow> RemoteWindow::descendants() const {
+std::vector<RemoteWindow> RemoteWindow::descendants(const std::string& ofClass) const {
     std::vector<RemoteWindow> windows;
     EnumChildWindows(hWnd, collect, reinterpret_cast<LPARAM>(&windows));
+    if (!ofClass.empty()) {
+        std::erase_if(windows, [&](const RemoteWindow& w) { return w.className() != ofClass; });
+    }
     return windows;
+}
+
+RECT RemoteWindow::rect() const {
+    RECT onScreen{};
+    GetWindowRect(hWnd, &onScreen);
+    return onScreen;
 }
 
 RemoteWindow RemoteWindow::item(int id) const {
@@ -105,6 +99,15 @@ void RemoteWindow::press(int id) const {
     const RemoteWindow button = item(id);
     require(waitUntil([&] { return button.isEnabled(); }), button.text() + " is greyed.");
     post(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button.handle()));
+}
+
+void RemoteWindow::click(int id) const {
+    item(id).send(BM_CLICK);
+}
+
+void RemoteWindow::enterFileName(const std::string& name) const {
+    item(GetDlgItem(hWnd, cmb13) ? cmb13 : edt1).setText(name);
+    press(IDOK);
 }
 
 void RemoteWindow::closeWith(int id) const {
@@ -141,6 +144,17 @@ void RemoteWindow::choose(const std::string& entry) const {
               reinterpret_cast<LPARAM>(hWnd));
 }
 
+std::vector<RemoteWindow> visibleWindows(DWORD processId) {
+    std::vector<RemoteWindow> windows;
+    EnumWindows(collect, reinterpret_cast<LPARAM>(&windows));
+    std::erase_if(windows, [&](const RemoteWindow& window) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window.handle(), &owner);
+        return owner != processId || !IsWindowVisible(window.handle());
+    });
+    return windows;
+}
+
 RemoteWindow waitForWindow(DWORD processId, const std::string& titleStart) {
     return waitForMatch(processId, "window \"" + titleStart + '"', [&](const RemoteWindow& window) {
         return !messageBoxText(window) && window.text().starts_with(titleStart);
@@ -166,6 +180,11 @@ Process::Process(const std::string& program, const std::string& workingFolder) {
     CloseHandle(info.hThread);
 }
 
+Process::Process(DWORD processId) {
+    info.dwProcessId = processId;
+    info.hProcess = OpenProcess(PROCESS_ALL_ACCESS, FALSE, processId);
+}
+
 Process::~Process() {
     TerminateProcess(info.hProcess, 1);
     WaitForSingleObject(info.hProcess, HANG_LIMIT_MS);
@@ -181,4 +200,16 @@ DWORD Process::waitForExit() const {
     DWORD code = 0;
     GetExitCodeProcess(info.hProcess, &code);
     return code;
+}
+
+void startHostProgram(const std::string& path, const std::string& arguments,
+                      const char* workingFolder) {
+    const std::string program = "Z:" + path;
+    std::string line = '"' + program + "\" " + arguments;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION none{};
+    require(CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           workingFolder, &startup, &none),
+            "Cannot start " + path);
 }

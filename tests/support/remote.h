@@ -16,8 +16,11 @@ public:
     std::string className() const;
     bool isEnabled() const { return IsWindowEnabled(hWnd); }
 
-    /// Every window inside this one, at any depth.
-    std::vector<RemoteWindow> descendants() const;
+    /// On the screen.
+    RECT rect() const;
+
+    /// The windows inside this one, at any depth: all, or those of one class.
+    std::vector<RemoteWindow> descendants(const std::string& ofClass = "") const;
     /// The dialog item with that id.
     RemoteWindow item(int id) const;
 
@@ -27,6 +30,10 @@ public:
 
     /// Presses a push button of this dialog, without waiting for what that sets off.
     void press(int id) const;
+    /// Clicks a radio button or a check box of this dialog.
+    void click(int id) const;
+    /// Types the name into this file dialog and confirms it.
+    void enterFileName(const std::string& name) const;
     /// Presses a push button and waits for the dialog to go.
     void closeWith(int id) const;
     void waitUntilClosed() const;
@@ -42,6 +49,9 @@ private:
     HWND hWnd;
 };
 
+/// The process's top-level windows that are on the screen.
+std::vector<RemoteWindow> visibleWindows(DWORD processId);
+
 /// Waits for a visible, enabled top-level window of the process whose title starts as given.
 RemoteWindow waitForWindow(DWORD processId, const std::string& titleStart);
 
@@ -53,6 +63,8 @@ class Process {
 public:
     /// An empty working folder means the program's own.
     explicit Process(const std::string& program, const std::string& workingFolder = "");
+    /// One that has been started some other way.
+    explicit Process(DWORD processId);
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
@@ -71,3 +83,8 @@ public:
 private:
     PROCESS_INFORMATION info{};
 };
+
+/// Starts a program of the Unix host beneath Wine, named by its path there. It cannot be waited
+/// for.
+void startHostProgram(const std::string& path, const std::string& arguments,
+                      const char* workingFolder = nullptr);

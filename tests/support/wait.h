@@ -1,7 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <stdexcept>
+#include <string>
 #include <thread>
+
+/// For helpers, which cannot use GoogleTest's assertions: the exception fails the test.
+inline void require(bool holds, const std::string& failure) {
+    if (!holds) throw std::runtime_error(failure);
+}
 
 /// Polls until the condition holds. False when it never did: the limit only ends a failing test.
 template <class Condition>
