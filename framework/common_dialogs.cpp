@@ -34,8 +34,9 @@ std::optional<std::string> askFile(decltype(&GetOpenFileNameA) run, const zWindo
     dialog.nMaxFile = PATH_CAPACITY;
     dialog.Flags = flags | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
     if (!filters.empty()) dialog.lpstrFilter = filters.c_str();
-    if (!request.szDefaultExtension.empty())
+    if (!request.szDefaultExtension.empty()) {
         dialog.lpstrDefExt = request.szDefaultExtension.c_str();
+    }
 
     // Not every version of the Open dialog heeds OFN_NOCHANGEDIR.
     std::error_code ignored;
@@ -53,8 +54,14 @@ std::optional<std::string> askFile(decltype(&GetOpenFileNameA) run, const zWindo
 
 }  // namespace
 
-std::optional<std::string> zAskFileToOpen(const zWindow& owner, const zFileRequest& request) {
-    return askFile(GetOpenFileNameA, owner, request, OFN_FILEMUSTEXIST);
+std::optional<std::string> zAskFileToOpen(const zWindow& owner, zFileRequest request) {
+    // With OFN_FILEMUSTEXIST, Wine would look for the file before adding the default extension.
+    for (;;) {
+        std::optional<std::string> path = askFile(GetOpenFileNameA, owner, request, 0);
+        if (!path || GetFileAttributesA(path->c_str()) != INVALID_FILE_ATTRIBUTES) return path;
+        owner.messageBox(*path + "\nFile not found.", MB_OK | MB_ICONWARNING);
+        request.szInitialName = *path;
+    }
 }
 
 std::optional<std::string> zAskFileToSave(const zWindow& owner, const zFileRequest& request) {

@@ -25,8 +25,9 @@ struct zFileRequest {
     bool bAskBeforeOverwriting = false;
 };
 
-/// These two answer a full path, and leave the current directory as it was.
-std::optional<std::string> zAskFileToOpen(const zWindow& owner, const zFileRequest& request);
+/// These two answer a full path, and leave the current directory as it was. A file to be opened
+/// exists.
+std::optional<std::string> zAskFileToOpen(const zWindow& owner, zFileRequest request);
 std::optional<std::string> zAskFileToSave(const zWindow& owner, const zFileRequest& request);
 
 /// The dialog's custom colours start white and last for the whole run.

@@ -183,7 +183,9 @@ TEST_F(User, DamagedSessionIsRefusedAndTheResultsStay) {
     const std::string good = readFile(folder / "good.trx");
     writeFile(folder / "cut.trx", good.substr(0, 5000));
 
-    trel->openDialog(CMD_SESSION_OPEN, "Open Session").enterFileName(folder / "cut.trx");
+    trel->openDialog(CMD_SESSION_OPEN, "Open Session").enterFileName(folder / "typo.trx");
+    EXPECT_EQ(trel->answer(), folder / "typo.trx" + "\nFile not found.");
+    trel->window("Open Session").enterFileName(folder / "cut");
     EXPECT_EQ(trel->answer(), "This file is not a valid TRX file.");
     EXPECT_EQ(trel->answer(),
               "Unable to open " + folder / "cut.trx" + ".\nThe file has been corrupted. ");

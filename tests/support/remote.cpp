@@ -44,6 +44,15 @@ RemoteWindow waitForMatch(DWORD processId, const std::string& what,
     throw std::runtime_error(failure);
 }
 
+/// A program that outlived a crashed test would hold up the test run, and be in the next one's way.
+void endWithThisProcess(HANDLE process) {
+    const HANDLE job = CreateJobObjectA(nullptr, nullptr);
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    AssignProcessToJobObject(job, process);
+}
+
 }  // namespace
 
 std::string RemoteWindow::text() const {
@@ -127,8 +136,10 @@ std::vector<std::string> RemoteWindow::entries() const {
     const bool combo = isComboBox();
     std::vector<std::string> texts(send(combo ? CB_GETCOUNT : LB_GETCOUNT));
     for (size_t i = 0; i < texts.size(); ++i) {
-        texts[i].resize(send(combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, i));
-        send(combo ? CB_GETLBTEXT : LB_GETTEXT, i, reinterpret_cast<LPARAM>(texts[i].data()));
+        // Wine carries the text between processes intact only in its wide form.
+        wchar_t entry[1024] = L"";
+        SendMessageW(hWnd, combo ? CB_GETLBTEXT : LB_GETTEXT, i, reinterpret_cast<LPARAM>(entry));
+        texts[i] = std::filesystem::path(entry).string();
     }
     return texts;
 }
@@ -178,11 +189,13 @@ Process::Process(const std::string& program, const std::string& workingFolder) {
                            folder.c_str(), &startup, &info),
             "Cannot start " + program);
     CloseHandle(info.hThread);
+    endWithThisProcess(info.hProcess);
 }
 
 Process::Process(DWORD processId) {
     info.dwProcessId = processId;
     info.hProcess = OpenProcess(PROCESS_ALL_ACCESS, FALSE, processId);
+    endWithThisProcess(info.hProcess);
 }
 
 Process::~Process() {
