@@ -1,13 +1,12 @@
 // The installation, from the first check to the last message.
 #include <windows.h>
 
-#include <shlwapi.h>
-
 #include <cstdint>
 
 #include "setup/copy_engine.h"
 #include "setup/dde_client.h"
 #include "setup/dialogs.h"
+#include "setup/free_space.h"
 #include "setup/installer.h"
 #include "setup/owner.h"
 #include "setup/paths.h"
@@ -44,15 +43,6 @@ bool loadScript() {
                line->szText.c_str());
     }
     return result == LOAD_DONE && !setupInfo.badLine;
-}
-
-/// On the drive of that path; 0 when it cannot be asked.
-uint64_t freeKilobytes(std::string path) {
-    PathStripToRootA(path.data());
-    ULARGE_INTEGER bytes;
-    if (!GetDiskFreeSpaceExA(joinPath(path.c_str(), "").c_str(), &bytes, nullptr, nullptr))
-        return 0;
-    return bytes.QuadPart / 1024;
 }
 
 bool hasEnoughSpace() {

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "setup/free_space.h"
 #include "tests/setup/compressed.h"
 #include "tests/support/files.h"
 
@@ -69,6 +70,14 @@ TEST_F(FileCopy, NeverWritesOverItsOwnSource) {
     EXPECT_EQ(copyPlainFile(file, alias), Copied);
     EXPECT_EQ(copyCompressedFile(file, alias), DestinationUnwritable);
     EXPECT_EQ(readFile(file), compressed("precious"));
+}
+
+/// Others may write to the drive meanwhile, but a count that wraps is out by 4 GB at least.
+TEST(FreeSpace, IsCountedBeyondFourGigabytes) {
+    const TempFolder folder;
+    const std::string destination = folder / "not\\yet\\there";
+    const uintmax_t bytes = fs::space(fs::path(destination).root_path()).available;
+    EXPECT_NEAR(freeKilobytes(destination) * 1024.0, static_cast<double>(bytes), 0x1p30);
 }
 
 }  // namespace
