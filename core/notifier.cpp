@@ -15,6 +15,7 @@ struct Subscription {
 };
 
 using SubscriptionList = List<std::unique_ptr<Subscription>>;
+using SubscriptionIterator = ListIterator<std::unique_ptr<Subscription>>;
 
 std::unique_ptr<SubscriptionList> pSubscribers;
 int nNotifierCount = 0;
@@ -36,7 +37,7 @@ void Notifier::subscribe(const Subscriber& subscriber, NotificationCode code) {
 
 void Notifier::unsubscribe(const Subscriber& subscriber, NotificationCode code) {
     if (!pSubscribers) return;
-    ListIterator position(*pSubscribers);
+    SubscriptionIterator position(*pSubscribers);
     while (position.current() && *position.current() != Subscription{code, subscriber}) {
         position.advance();
     }

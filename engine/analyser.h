@@ -72,10 +72,11 @@ public:
     // Runs
 
     /// Begin a run: start() from cleared results and with the driver's present parameters, resume()
-    /// from all as it stands. False, with nothing changed, when there is no driver that is set up
-    /// and opens. A run in progress just goes on.
-    [[nodiscard]] bool start();
-    [[nodiscard]] bool resume();
+    /// from all as it stands. A run in progress just goes on. 1 means that it runs; after any other
+    /// answer nothing has changed. 0 means that there is no driver that is set up and opens, and
+    /// the rest are the driver's own answers to DrvOpen.
+    [[nodiscard]] int start();
+    [[nodiscard]] int resume();
     /// Ends the run after the present block, for which the driver has two more seconds.
     void stop() { bStopRequested = true; }
     bool isRunning() const { return bRunning; }
@@ -94,7 +95,7 @@ public:
     /// Replaces the results and their settings with those in the stream. On failure nothing has
     /// changed: a run is in progress, or the user has been told that the file is not valid.
     [[nodiscard]] bool readSession(std::istream& in);
-    /// Whether there has been a run since a session was last written or read.
+    /// Whether there has been a run since a session was last written.
     bool hasUnsavedData() const { return bUnsavedData; }
 
     // Results. An index that is out of range, or a result that is switched off, reads as zero.
@@ -140,7 +141,7 @@ private:
 
     DriverParameters driverParameters() const;
     void adoptDriverParameters();
-    bool openDriver();
+    int openDriver();
     void beginRun();
     void pass();
     bool acquire();

@@ -18,31 +18,32 @@ constexpr uint32_t POLL_WITHOUT_YIELD_BIT = 0x80;
 
 }  // namespace
 
-bool Analyser::start() {
-    if (bRunning) return true;
-    if (!openDriver()) return false;
+int Analyser::start() {
+    if (bRunning) return 1;
+    if (const int answer = openDriver(); answer != 1) return answer;
     adoptDriverParameters();
     updateScales();
     clear();
     beginRun();
     Notifier::send(EV_ANALYSER_STARTED, 1);
-    return true;
+    return 1;
 }
 
-bool Analyser::resume() {
-    if (bRunning) return true;
-    if (!openDriver()) return false;
+int Analyser::resume() {
+    if (bRunning) return 1;
+    if (const int answer = openDriver(); answer != 1) return answer;
     beginRun();
     Notifier::send(EV_ANALYSER_CONTINUED, 1);
-    return true;
+    return 1;
 }
 
-bool Analyser::openDriver() {
+int Analyser::openDriver() {
     DriverDll* driver = drivers.driver();
-    if (!driver || !driver->createBuffers(fftLength()) || !driver->open()) return false;
-    if (driverParameters().isUsable()) return true;
+    if (!driver || !driver->createBuffers(fftLength())) return 0;
+    const int answer = driver->open();
+    if (answer != 1 || driverParameters().isUsable()) return answer;
     driver->close();
-    return false;
+    return 0;
 }
 
 void Analyser::beginRun() {

@@ -37,7 +37,6 @@ bool Analyser::readSession(std::istream& in) {
     // An exponential average that is past its period keeps its weights, and those of the last run
     // have nothing to do with these results.
     weights = Weights(std::max(std::min(nFramesAccumulated, nAvgPeriod), 1u));
-    bUnsavedData = false;
 
     updateScales();
     refreshGraphs();

@@ -100,8 +100,8 @@ bool DriverDll::createBuffers(int sampleCount) {
     return pBinding->call(pBinding->createBuffers, sampleCount);
 }
 
-bool DriverDll::open() {
-    return pBinding->call(pBinding->open) == TRUE;
+int DriverDll::open() {
+    return pBinding->call(pBinding->open);
 }
 
 bool DriverDll::close() {

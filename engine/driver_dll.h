@@ -34,8 +34,7 @@ public:
     int configure(const zWindow& parent, bool canChange, zPoint centre);
 
     [[nodiscard]] bool createBuffers(int sampleCount);
-    /// True only when the driver answers exactly TRUE.
-    [[nodiscard]] bool open();
+    [[nodiscard]] int open();
     bool close();
     [[nodiscard]] bool start();
     void abort();

@@ -32,7 +32,8 @@ int WINAPI DrvConfigure(void* pVoidCB, HWND hParent, int bCanChange, int x, int 
 /// Makes room for blocks of nSampleSize samples on each channel.
 BOOL WINAPI DrvCreateBuffers(void* pVoidCB, int nSampleSize);
 
-/// Opens the device. A run begins only when the answer is exactly TRUE.
+/// Opens the device. A run begins only when the answer is exactly TRUE. After FALSE Trel offers
+/// the Setup dialog; after any other answer it says nothing.
 BOOL WINAPI DrvOpen(void* pVoidCB);
 
 /// Closes the device. FALSE when it was not open.

@@ -151,11 +151,11 @@ void MainFrame::carryOut(int command) {
         case CMD_CURSOR_DATA: pUiState->selectMode(command); break;
 
         case CMD_ANALYSER_START:
-            if (!pAnalyser->start()) offerDriverSetup();
+            if (pAnalyser->start() == 0) offerDriverSetup();
             break;
         case CMD_ANALYSER_STOP: pAnalyser->stop(); break;
         case CMD_ANALYSER_CONTINUE:
-            if (!pAnalyser->resume()) offerDriverSetup();
+            if (pAnalyser->resume() == 0) offerDriverSetup();
             break;
 
         case CMD_DRIVER_SETUP: configureDriver(); break;

@@ -52,6 +52,7 @@ void forEachKey(const auto& visit) {
     visit("PollsPerBlock", settings.nPollsPerBlock);
     visit("StuckBlock", settings.nStuckBlock);
     visit("ConfigureAnswer", settings.nConfigureAnswer);
+    visit("OpenAnswer", settings.nOpenAnswer);
     visit("NoBuffers", settings.bNoBuffers);
     visit("NoOpen", settings.bNoOpen);
     visit("NoStart", settings.bNoStart);
@@ -83,7 +84,9 @@ BOOL WINAPI DrvCreateBuffers(void* pVoidCB, int nSampleSize) {
 BOOL WINAPI DrvOpen(void* pVoidCB) {
     ++calls.nOpen;
     control(pVoidCB).nBlock = settings.nFirstBlock - 1;
-    return control(pVoidCB).bOpen = !settings.bNoOpen;
+    const int answer = settings.bNoOpen ? FALSE : settings.nOpenAnswer;
+    control(pVoidCB).bOpen = answer == TRUE;
+    return answer;
 }
 
 BOOL WINAPI DrvClose(void* pVoidCB) {

@@ -53,6 +53,7 @@ struct TestDriverSettings {
     int nPollsPerBlock = 0;        ///< PollsPerBlock: so often DrvDone first answers FALSE
     int nStuckBlock = NEVER;       ///< StuckBlock: this block and all later ones are never done
     int nConfigureAnswer = 1;      ///< ConfigureAnswer: DrvConfigure shows no dialog
+    int nOpenAnswer = 1;           ///< OpenAnswer, unless NoOpen
     bool bNoBuffers = false;       ///< NoBuffers
     bool bNoOpen = false;          ///< NoOpen
     bool bNoStart = false;         ///< NoStart

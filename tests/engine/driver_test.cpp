@@ -43,19 +43,20 @@ TEST_F(AnalyserRun, DriverThatIsNotReadyBeginsNoRunAndCostsNoResults) {
     measure(1);
     const std::string before = savedSession();
     takeEvents();
-    const TestDriverSettings faults[] = {{.a{}, .b{}, .bNoBuffers = true},
-                                         {.a{}, .b{}, .bNoOpen = true},
-                                         {.a{}, .b{}, .fSamplingFrequency = 0},
-                                         {.a{}, .b{}, .fVrefB = NAN}};
-    for (const TestDriverSettings& fault : faults) {
+    const std::pair<TestDriverSettings, int> faults[] = {{{.a{}, .b{}, .bNoBuffers = true}, 0},
+                                                         {{.a{}, .b{}, .bNoOpen = true}, 0},
+                                                         {{.a{}, .b{}, .nOpenAnswer = 2}, 2},
+                                                         {{.a{}, .b{}, .fSamplingFrequency = 0}, 0},
+                                                         {{.a{}, .b{}, .fVrefB = NAN}, 0}};
+    for (const auto& [fault, answer] : faults) {
         signals = fault;
-        EXPECT_FALSE(analyser.start());
-        EXPECT_FALSE(analyser.resume());
+        EXPECT_EQ(analyser.start(), answer);
+        EXPECT_EQ(analyser.resume(), answer);
         EXPECT_FALSE(analyser.isRunning() || analyser.hasUnsavedData());
         EXPECT_TRUE(savedSession() == before && events.empty());
         EXPECT_FALSE(analyser.driverManager().driver()->close()) << "left open";
     }
-    EXPECT_FALSE(Analyser(10, true, true).start());
+    EXPECT_EQ(Analyser(10, true, true).start(), 0);
 }
 
 TEST_F(AnalyserRun, BlockThatDoesNotStartIsSkippedWithoutPolling) {

@@ -21,9 +21,9 @@ bool DriverDll::createBuffers(int sampleCount) {
     return true;
 }
 
-bool DriverDll::open() {
+int DriverDll::open() {
     pBinding->nBlock = headlessDriver.nFirstBlock - 1;
-    return true;
+    return 1;
 }
 
 bool DriverDll::start() {
