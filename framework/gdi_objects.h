@@ -35,12 +35,6 @@ public:
     explicit zFont(const zFontDescription& description);
 };
 
-class zRegion : public zGdiObject<HRGN> {
-public:
-    using zOwner::zOwner;
-    explicit zRegion(const zRect& rect);
-};
-
 class zBitmap : public zGdiObject<HBITMAP> {
 public:
     using zOwner::zOwner;

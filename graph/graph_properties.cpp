@@ -56,7 +56,8 @@ constexpr int TICK_SIZE_LIMIT = 10000;
 
 struct PaletteSlot {
     Palette colours;
-    /// Made when first selected, and shared with the selections, which may outlast a replacement.
+    /// Made for the next selection, and shared with the selections, which may outlast a
+    /// replacement.
     std::shared_ptr<const WindowsPalette> pMade;
 };
 
@@ -106,10 +107,18 @@ void replacePalette(int use, const Palette& palette) {
     GraphProperties::touch();
 }
 
+/// Those that are missing, or whose colours have been replaced.
+void makePalettes() {
+    for (const int use : {GRAPH, PRINTER, CLIPBOARD}) {
+        auto& [colours, pMade] = slot(use);
+        if (pMade && *pMade) continue;
+        pMade = std::make_shared<WindowsPalette>(colours.makeWindowsPalette());
+    }
+}
+
 PaletteSelection selectPalette(int use, zDisplay& display) {
-    auto& [colours, pMade] = slot(use);
-    if (!pMade || !*pMade) pMade = std::make_shared<WindowsPalette>(colours.makeWindowsPalette());
-    return {display, pMade};
+    makePalettes();
+    return {display, slot(use).pMade};
 }
 
 std::string colourKey(int index) {

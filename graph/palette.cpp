@@ -6,14 +6,6 @@
 namespace {
 
 constexpr WORD PALETTE_VERSION = 0x300;
-constexpr int MAX_ENTRIES = 256;
-
-/// A LOGPALETTE with room for its entries.
-struct LogPalette {
-    WORD nVersion;
-    WORD nEntries;
-    PALETTEENTRY entries[MAX_ENTRIES];
-};
 
 }  // namespace
 
@@ -41,11 +33,17 @@ int Palette::indexOf(zColour colour) const {
     return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
 }
 
-WindowsPalette Palette::makeWindowsPalette() const {
-    LogPalette block{PALETTE_VERSION, static_cast<WORD>(std::min(count(), MAX_ENTRIES)), {}};
+LogPalette Palette::logPalette() const {
+    const auto used = static_cast<WORD>(std::min(count(), LogPalette::MAX_ENTRIES));
+    LogPalette block{PALETTE_VERSION, used, {}};
     for (int i = 0; i < block.nEntries; ++i) {
         block.entries[i] = {entry(i).red(), entry(i).green(), entry(i).blue(), 0};
     }
+    return block;
+}
+
+WindowsPalette Palette::makeWindowsPalette() const {
+    const LogPalette block = logPalette();
     return WindowsPalette(CreatePalette(reinterpret_cast<const LOGPALETTE*>(&block)));
 }
 

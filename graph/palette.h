@@ -7,6 +7,15 @@
 
 using WindowsPalette = zGdiObject<HPALETTE>;
 
+/// A LOGPALETTE with room for its entries.
+struct LogPalette {
+    static constexpr int MAX_ENTRIES = 256;
+
+    WORD nVersion;
+    WORD nEntries;
+    PALETTEENTRY entries[MAX_ENTRIES];
+};
+
 /// A table of colours.
 class Palette {
 public:
@@ -21,6 +30,7 @@ public:
     /// The first entry with this red, green and blue; -1 when there is none.
     int indexOf(zColour colour) const;
 
+    LogPalette logPalette() const;
     WindowsPalette makeWindowsPalette() const;
 
 private:

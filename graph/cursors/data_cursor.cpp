@@ -8,6 +8,11 @@ namespace {
 constexpr int TRACK_CURSOR_ID = 32541;
 constexpr int CROSSHAIR_ARM = 8;
 
+void drawCrosshair(zDisplay& display, zPoint centre) {
+    display.line(centre + zPoint{0, -CROSSHAIR_ARM}, centre + zPoint{0, CROSSHAIR_ARM + 1});
+    display.line(centre + zPoint{-CROSSHAIR_ARM, 0}, centre + zPoint{CROSSHAIR_ARM + 1, 0});
+}
+
 }  // namespace
 
 DataCursor::DataCursor(GraphWindow& graph, const DataSeries* series)
@@ -49,10 +54,7 @@ void DataCursor::finish(zPoint point) {
 
 void DataCursor::drawMark(zDisplay& display) const {
     const auto pen = display.select(zPen(ZCOLOUR_WHITE));
-    display.line(ptCrosshair + zPoint{0, -CROSSHAIR_ARM},
-                 ptCrosshair + zPoint{0, CROSSHAIR_ARM + 1});
-    display.line(ptCrosshair + zPoint{-CROSSHAIR_ARM, 0},
-                 ptCrosshair + zPoint{CROSSHAIR_ARM + 1, 0});
+    drawCrosshair(display, ptCrosshair);
 }
 
 zPoint DataCursor::findNearest(zPoint point) {

@@ -91,34 +91,34 @@ constexpr AxisText CORRELATION{"Amplitude", "[V\xB2]"};
 
 }  // namespace
 
-const GraphKind INST_SPECTRUM_GRAPH{"Instantaneous Spectrum",
-                                    readReal<frequencies, &Analyser::instPsdA, &Analyser::instPsdB>,
-                                    FREQUENCY, POWER_DENSITY};
-const GraphKind POWER_SPECTRUM_GRAPH{"Power Spectrum",
-                                     readReal<frequencies, &Analyser::psdA, &Analyser::psdB>,
-                                     FREQUENCY, POWER_DENSITY};
-const GraphKind CROSS_SPECTRUM_GRAPH{"Cross spectrum", readComplex<&Analyser::crossSpectrum>};
-const GraphKind TRANSFER_FUNCTION_GRAPH{"Transfer Function",
-                                        readComplex<&Analyser::transferFunction>};
-const GraphKind COHERENCE_GRAPH{
+const GraphKind InstSpectrumGraph{"Instantaneous Spectrum",
+                                  readReal<frequencies, &Analyser::instPsdA, &Analyser::instPsdB>,
+                                  FREQUENCY, POWER_DENSITY};
+const GraphKind PowerSpectrumGraph{"Power Spectrum",
+                                   readReal<frequencies, &Analyser::psdA, &Analyser::psdB>,
+                                   FREQUENCY, POWER_DENSITY};
+const GraphKind CrossSpectrumGraph{"Cross spectrum", readComplex<&Analyser::crossSpectrum>};
+const GraphKind TransferFunctionGraph{"Transfer Function",
+                                      readComplex<&Analyser::transferFunction>};
+const GraphKind CoherenceGraph{
     "Coherance", readReal<frequencies, &Analyser::coherence>, FREQUENCY, {"Magnitude", ""}};
-const GraphKind COHERENT_POWER_GRAPH{
+const GraphKind CoherentPowerGraph{
     "Coherant Power", readReal<frequencies, &Analyser::coherentPower>, FREQUENCY, POWER_DENSITY};
-const GraphKind INST_TIME_GRAPH{"Instantaneous Time",
-                                readReal<times, &Analyser::timeA, &Analyser::timeB>,
-                                TIME,
-                                {"Amplitude", "[V]"}};
-const GraphKind AUTO_CORRELATION_GRAPH{
+const GraphKind InstTimeGraph{"Instantaneous Time",
+                              readReal<times, &Analyser::timeA, &Analyser::timeB>,
+                              TIME,
+                              {"Amplitude", "[V]"}};
+const GraphKind AutoCorrelationGraph{
     "Auto Correlation", readReal<autoCorrelationLags, &Analyser::autoCorrA, &Analyser::autoCorrB>,
     TIME, CORRELATION};
-const GraphKind CROSS_CORRELATION_GRAPH{
+const GraphKind CrossCorrelationGraph{
     "Cross Correlation", readReal<crossCorrelationLags, &Analyser::crossCorr>, TIME, CORRELATION};
-const GraphKind IMPULSE_RESPONSE_GRAPH{"Impulse Response", readImpulseResponse, TIME, CORRELATION};
-const GraphKind PROBABILITY_DENSITY_GRAPH{"Probability Density",
-                                          readReal<voltages, &Analyser::pdfA, &Analyser::pdfB>,
-                                          {"Voltage", "[V]"},
-                                          {"Prob. Density", "[1/V]"},
-                                          false};
+const GraphKind ImpulseResponseGraph{"Impulse Response", readImpulseResponse, TIME, CORRELATION};
+const GraphKind ProbabilityDensityGraph{"Probability Density",
+                                        readReal<voltages, &Analyser::pdfA, &Analyser::pdfB>,
+                                        {"Voltage", "[V]"},
+                                        {"Prob. Density", "[1/V]"},
+                                        false};
 
 uint32_t binCount(const Analyser& analyser) {
     const auto half = static_cast<float>(analyser.halfLength());

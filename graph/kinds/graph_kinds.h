@@ -35,17 +35,18 @@ struct GraphKind {
     bool isComplex() const { return !x.szTitle; }
 };
 
-extern const GraphKind INST_SPECTRUM_GRAPH;
-extern const GraphKind POWER_SPECTRUM_GRAPH;
-extern const GraphKind CROSS_SPECTRUM_GRAPH;
-extern const GraphKind TRANSFER_FUNCTION_GRAPH;
-extern const GraphKind COHERENCE_GRAPH;
-extern const GraphKind COHERENT_POWER_GRAPH;
-extern const GraphKind INST_TIME_GRAPH;
-extern const GraphKind AUTO_CORRELATION_GRAPH;
-extern const GraphKind CROSS_CORRELATION_GRAPH;
-extern const GraphKind IMPULSE_RESPONSE_GRAPH;
-extern const GraphKind PROBABILITY_DENSITY_GRAPH;
+// The kinds differ in values only, so each is a constant that an AnalyserGraph is made with.
+extern const GraphKind InstSpectrumGraph;
+extern const GraphKind PowerSpectrumGraph;
+extern const GraphKind CrossSpectrumGraph;
+extern const GraphKind TransferFunctionGraph;
+extern const GraphKind CoherenceGraph;
+extern const GraphKind CoherentPowerGraph;
+extern const GraphKind InstTimeGraph;
+extern const GraphKind AutoCorrelationGraph;
+extern const GraphKind CrossCorrelationGraph;
+extern const GraphKind ImpulseResponseGraph;
+extern const GraphKind ProbabilityDensityGraph;
 
 /// The bins worth showing, which oversampling makes fewer; never more than the spectrum has.
 uint32_t binCount(const Analyser& analyser);

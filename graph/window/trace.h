@@ -28,8 +28,6 @@ public:
     /// Yields. A drawing that is abandoned leaves the trace dirty, and so does one without a graph.
     void paint(zDisplay& display, const zRect& clip);
 
-    const ShapeGroup& cachedPicture() const { return picture; }
-
 protected:
     /// A width of 0 is the thinnest line. The second colour is for kinds of trace that fill.
     Trace(int width, zColour first, zColour second, const DataSeries* series);

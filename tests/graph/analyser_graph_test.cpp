@@ -190,10 +190,10 @@ TEST_F(AnalyserGraphs, AGraphSurvivesWhatHappensWhileItIsBeingMade) {
 
 TEST_F(AnalyserGraphs, ARefreshSurvivesNewBuffersAndEndsWithItsGraph) {
     static std::function<void()> duringFill;
-    GraphKind kind = INST_TIME_GRAPH;
+    GraphKind kind = InstTimeGraph;
     kind.read = [](const SeriesSource& source) {
         if (source.bChannelB && duringFill) std::exchange(duringFill, nullptr)();
-        return INST_TIME_GRAPH.read(source);
+        return InstTimeGraph.read(source);
     };
     std::unique_ptr<AnalyserGraph> graph;
     const zRegistration closer = mailbox.addHandler(WM_USER, [&](zEvent&) {

@@ -460,7 +460,7 @@ TEST_F(Properties, SelectedPaletteDecidesTheColourEvenAfterItIsReplaced) {
         }
         EXPECT_EQ(traceColour(), GREEN);
     }
-    EXPECT_EQ(liveGdiObjects(), objects + 2) << "the new screen palette and the printer's";
+    EXPECT_EQ(liveGdiObjects(), objects + 3) << "one palette for each kind of output";
 }
 
 TEST_F(Properties, OptionsFileRestoresThemAndOddFilesAreReadAsFarAsTheyGo) {

@@ -208,6 +208,18 @@ TEST_F(GraphWindows, MarksComeOffWithoutATraceEvenAcrossARepaintOrAChangeOfMode)
         settle(*graph);
         EXPECT_TRUE(screenshotOf(*graph) == marked);
 
+        // The mark moves in the middle of a pass that is then abandoned, and back in the next.
+        int passes = 0;
+        graph->beforeDrawing = [&](const zRect&) {
+            mouse(WM_MOUSEMOVE, ++passes == 1 ? at(90, 8) : at(60, 4), true);
+            if (passes == 1) graph->scheduleRepaint();
+        };
+        graph->invalidate(zRect::spanning(at(50, 10), at(100, 0)));
+        settle(*graph);
+        graph->beforeDrawing = [](const zRect&) {};
+        EXPECT_EQ(passes, 3);
+        EXPECT_TRUE(screenshotOf(*graph) == marked);
+
         graph->setCursorMode(CMD_CURSOR_SELECT);
         EXPECT_TRUE(screenshotOf(*graph) == clean);
         EXPECT_EQ(GetCapture(), nullptr);

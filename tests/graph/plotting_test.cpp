@@ -99,27 +99,27 @@ TEST_F(GraphKinds, EachPeakLiesAtItsFrequencyLagOrVoltage) {
 
     signals.b.nDelay = 5;
     measure(8);
-    EXPECT_EQ(peakOf(AUTO_CORRELATION_GRAPH, false), 0);
-    EXPECT_EQ(peakOf(CROSS_CORRELATION_GRAPH, false), 5 / 1024.0f);
-    EXPECT_EQ(peakOf(IMPULSE_RESPONSE_GRAPH, false), 5 / 1024.0f);
+    EXPECT_EQ(peakOf(AutoCorrelationGraph, false), 0);
+    EXPECT_EQ(peakOf(CrossCorrelationGraph, false), 5 / 1024.0f);
+    EXPECT_EQ(peakOf(ImpulseResponseGraph, false), 5 / 1024.0f);
 
     signals.a = {TestShape::Sine, 0.5, 64};
     signals.b = {TestShape::Sine, 0.5, 1};
     measure(1);
-    EXPECT_EQ(peakOf(INST_SPECTRUM_GRAPH, false), 64);
-    EXPECT_EQ(peakOf(INST_SPECTRUM_GRAPH, true), 1);
-    EXPECT_EQ(peakOf(POWER_SPECTRUM_GRAPH, true), 1);
-    EXPECT_NEAR(peakOf(INST_TIME_GRAPH, true), 0.25, 0.002);
+    EXPECT_EQ(peakOf(InstSpectrumGraph, false), 64);
+    EXPECT_EQ(peakOf(InstSpectrumGraph, true), 1);
+    EXPECT_EQ(peakOf(PowerSpectrumGraph, true), 1);
+    EXPECT_NEAR(peakOf(InstTimeGraph, true), 0.25, 0.002);
 
     signals.b = signals.a;
     measure(1);
-    EXPECT_EQ(peakOf(CROSS_SPECTRUM_GRAPH, false), 64);
-    EXPECT_EQ(peakOf(COHERENT_POWER_GRAPH, false), 64);
+    EXPECT_EQ(peakOf(CrossSpectrumGraph, false), 64);
+    EXPECT_EQ(peakOf(CoherentPowerGraph, false), 64);
 
     signals.a = signals.b = {TestShape::Constant, 0.25};
     measure(1);
-    EXPECT_NEAR(peakOf(PROBABILITY_DENSITY_GRAPH, false), 0.25, 2 / 1024.0);
-    EXPECT_NEAR(peakOf(PROBABILITY_DENSITY_GRAPH, true), 1, 8 / 1024.0);
+    EXPECT_NEAR(peakOf(ProbabilityDensityGraph, false), 0.25, 2 / 1024.0);
+    EXPECT_NEAR(peakOf(ProbabilityDensityGraph, true), 1, 8 / 1024.0);
 }
 
 TEST_F(GraphKinds, TheBinCountFollowsTheOversamplingButStaysWithinTheSpectrum) {
@@ -128,7 +128,7 @@ TEST_F(GraphKinds, TheBinCountFollowsTheOversamplingButStaysWithinTheSpectrum) {
     for (const auto& [oversampling, count] : cases) {
         signals.fOversampling = oversampling;
         measure(1);
-        EXPECT_EQ(COHERENCE_GRAPH.read({analyser, false, nullptr})->count(), count) << oversampling;
+        EXPECT_EQ(CoherenceGraph.read({analyser, false, nullptr})->count(), count) << oversampling;
     }
 }
 
