@@ -5,6 +5,13 @@
 #include "framework/app.h"
 #include "framework/resources.h"
 
+namespace {
+
+/// Carries the id of the menu item on which F1 was pressed.
+constexpr UINT MENU_HELP_MESSAGE = WM_APP;
+
+}  // namespace
+
 UINT dialogHelpMessage() {
     constexpr UINT FALLBACK = WM_USER + 9;
     static const UINT registered = RegisterWindowMessageA("DialogHelp");
@@ -15,6 +22,7 @@ HelpFrame::HelpFrame(const std::string& title, DWORD style, int firstChildId)
     : zMdiFrame(title, style, firstChildId),
       registrations{addHandler(WM_MENUSELECT, [this](zEvent& e) { return onMenuSelect(e); }),
                     addHandler(WM_ENTERIDLE, [this](zEvent& e) { return onEnterIdle(e); }),
+                    addHandler(MENU_HELP_MESSAGE, [this](zEvent& e) { return onMenuHelp(e); }),
                     addHandler(dialogHelpMessage(), [this](zEvent&) { return onDialogHelp(); })},
       hook(SetWindowsHookExA(WH_MSGFILTER, msgFilterHook, nullptr, GetCurrentThreadId())) {}
 
@@ -45,15 +53,21 @@ bool HelpFrame::onMenuSelect(const zEvent& event) {
 bool HelpFrame::onEnterIdle(const zEvent& event) {
     if (event.wParam != MSGF_MENU || GetKeyState(VK_F1) >= 0) return false;
 
-    const auto entry = std::ranges::find(helpTable, nMenuItem, &HelpTableEntry::nCommand);
-    // The Alt key closes the menu.
-    SendMessageA(reinterpret_cast<HWND>(event.lParam), WM_KEYDOWN, VK_MENU, 0);
+    // The menu holds the mouse until its loop has ended, so the help has to wait for that.
+    EndMenu();
+    PostMessageA(handle(), MENU_HELP_MESSAGE, nMenuItem, 0);
+    return false;
+}
+
+bool HelpFrame::onMenuHelp(const zEvent& event) {
+    const int item = static_cast<int>(event.wParam);
+    const auto entry = std::ranges::find(helpTable, item, &HelpTableEntry::nCommand);
     if (entry != helpTable.end()) {
         help(HELP_CONTEXT, entry->nContext);
     } else {
         help(HELP_CONTENTS);
     }
-    return false;
+    return true;
 }
 
 bool HelpFrame::onDialogHelp() {

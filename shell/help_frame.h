@@ -40,6 +40,7 @@ private:
 
     bool onMenuSelect(const zEvent& event);
     bool onEnterIdle(const zEvent& event);
+    bool onMenuHelp(const zEvent& event);
     bool onDialogHelp();
 
     std::span<const HelpTableEntry> helpTable;
