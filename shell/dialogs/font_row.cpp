@@ -19,7 +19,6 @@ FontRow::FontRow(zDialog& dialog, int faceId, std::span<const std::string> faces
       sizes(dialog, faceId + 1),
       styles(dialog, faceId + 2) {
     for (const std::string& face : faces) add(face);
-    if (!font->szFace.empty() && !selectText(font->szFace)) add(font->szFace);
     for (int size = MIN_SIZE; size <= MAX_SIZE; ++size) sizes.add(std::to_string(size));
     for (const char* name : STYLE_NAMES) styles.add(name);
     FontRow::load();

@@ -10,7 +10,6 @@
 /// control, the row is the list of faces.
 class FontRow : public zComboBox {
 public:
-    /// The font's own face is offered too, should it not be among the faces.
     FontRow(zDialog& dialog, int faceId, std::span<const std::string> faces,
             zFontDescription* font);
 

@@ -129,13 +129,14 @@ TEST_F(PropertyOptions, FontsAreShownAndReplaced) {
     std::string shown;
     for (int id = IDC_TITLE_FACE; id <= IDC_UNITS_STYLE; ++id)
         shown += dialog.item(id).text() + '|';
-    EXPECT_EQ(shown, "Liberation Serif|20|Bold|Liberation|12|Italic|");
+    EXPECT_EQ(shown, "Liberation Serif|20|Bold||12|Italic|");
     // That one is made of bitmaps.
     EXPECT_EQ(std::ranges::count(dialog.item(IDC_TITLE_FACE).entries(), "System"), 0);
 
     dialog.item(IDC_TITLE_FACE).choose("Liberation Mono");
     dialog.item(IDC_TITLE_SIZE).choose("128");
     dialog.item(IDC_TITLE_STYLE).choose("Bold Italic");
+    dialog.item(IDC_UNITS_FACE).choose("Liberation Sans");
     dialog.item(IDC_UNITS_SIZE).choose("5");
     dialog.item(IDC_UNITS_STYLE).choose("Normal");
     closeWith(IDOK);
@@ -143,7 +144,7 @@ TEST_F(PropertyOptions, FontsAreShownAndReplaced) {
               (zFontDescription{
                   .szFace = "Liberation Mono", .nHeight = 128, .nWeight = 700, .nItalic = 1}));
     EXPECT_EQ(properties.unitsFont(),
-              (zFontDescription{.szFace = "Liberation", .nHeight = 5, .nWeight = 400}));
+              (zFontDescription{.szFace = "Liberation Sans", .nHeight = 5, .nWeight = 400}));
 
     // A size that the list lacks keeps the whole font.
     properties.titleFont().nHeight = 129;
