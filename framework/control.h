@@ -12,8 +12,6 @@ public:
              void* creationData = nullptr);
     ~zControl() override;
 
-    int id() const { return GetDlgCtrlID(handle()); }
-
     // A control may be bound to a variable, which must outlive it.
 
     /// Whether the content is acceptable. A control that refuses tells the user why.

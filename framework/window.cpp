@@ -55,12 +55,12 @@ int zWindow::callbackDepth() {
 
 // Making and binding
 
-void zWindow::create(const char* className, DWORD style, DWORD extendedStyle) {
+void zWindow::create(const char* className, DWORD style) {
     const zRect& rect = placement.rect();
     const bool anywhere = rect.isNull() && !(style & (WS_CHILD | WS_POPUP));
     prepareToCreate(className);
-    CreateWindowExA(extendedStyle, className, "", style, anywhere ? CW_USEDEFAULT : rect.left,
-                    rect.top, anywhere ? CW_USEDEFAULT : rect.width(), rect.height(),
+    CreateWindowExA(0, className, "", style, anywhere ? CW_USEDEFAULT : rect.left, rect.top,
+                    anywhere ? CW_USEDEFAULT : rect.width(), rect.height(),
                     pParent ? pParent->hWnd : nullptr, nullptr, zProgramModule(), nullptr);
 }
 
@@ -196,7 +196,6 @@ bool zWindow::callOperation(zEvent& event) {
         case WM_ERASEBKGND:
             event.nResult = onErase(reinterpret_cast<HDC>(event.wParam));
             return event.nResult != 0;
-        case WM_CTLCOLORSTATIC: return colourControl(event);
         default: return false;
     }
 }
@@ -276,22 +275,12 @@ int zWindow::messageBox(const std::string& text, UINT style) const {
 }
 
 void zWindow::setBackground(zColour colour) {
-    backgroundColour = colour;
     backgroundBrush = zBrush(colour);
 }
 
 bool zWindow::onErase(HDC context) {
     const RECT rect = toWin32(clientRect());
     return backgroundBrush && FillRect(context, &rect, backgroundBrush.handle());
-}
-
-/// A static control asks its parent for its background.
-bool zWindow::colourControl(zEvent& event) {
-    const zWindow* control = fromHandle(reinterpret_cast<HWND>(event.lParam));
-    if (!control || !control->backgroundBrush) return false;
-    SetBkColor(reinterpret_cast<HDC>(event.wParam), control->backgroundColour.value());
-    event.nResult = reinterpret_cast<LRESULT>(control->backgroundBrush.handle());
-    return true;
 }
 
 void zWindow::setIcon(const char* resourceName) {

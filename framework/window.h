@@ -91,7 +91,7 @@ protected:
     zWindow(zWindow* parent, const zSizer& sizer);
 
     /// Makes a window of one of our own classes, which is registered on first use.
-    void create(const char* className, DWORD style, DWORD extendedStyle = 0);
+    void create(const char* className, DWORD style);
     /// Registers the class and has its next new window bound to this object.
     void prepareToCreate(const char* className);
     /// Steps in front of the window procedure of a window that Windows has made.
@@ -133,7 +133,6 @@ private:
     void takeOver(std::unique_ptr<zWindow> child);
     bool isDeletable() const;
     bool callOperation(zEvent& event);
-    bool colourControl(zEvent& event);
     void layoutDocked();
 
     HWND hWnd = nullptr;
@@ -145,7 +144,6 @@ private:
     std::vector<zWindow*> docked;
     std::vector<std::unique_ptr<zWindow>> adopted;
     std::map<UINT, zHandlerList<zEvent&>> handlers;
-    zColour backgroundColour;
     zBrush backgroundBrush;
     zIcon largeIcon;
     zIcon smallIcon;

@@ -113,14 +113,11 @@ void MainFrame::openDialog(Arguments&&... arguments) {
 }
 
 bool MainFrame::onCommand(const zCommandEvent& command) {
-    // The graphs in the Window menu, and a maximised graph's buttons, are Windows' business.
-    if (command.nId >= FIRST_CHILD_ID) return false;
     // The menu is the one record of what may be done, whichever way a command arrives.
-    if (isEnabled() && menu().isEnabled(command.nId)) carryOut(command.nId);
-    return true;
+    return isEnabled() && menu().isEnabled(command.nId) && carryOut(command.nId);
 }
 
-void MainFrame::carryOut(int command) {
+bool MainFrame::carryOut(int command) {
     switch (command) {
         case CMD_SESSION_NEW: newSession(); break;
         case CMD_SESSION_OPEN: openSession(); break;
@@ -178,7 +175,11 @@ void MainFrame::carryOut(int command) {
         case CMD_HELP_SEARCH: help(HELP_PARTIALKEY, reinterpret_cast<ULONG_PTR>("")); break;
         case CMD_HELP_ON_HELP: help(HELP_HELPONHELP); break;
         case CMD_ABOUT: openDialog<AboutDialog>(); break;
+
+        // The graphs in the Window menu, and a maximised graph's buttons, are Windows' business.
+        default: return false;
     }
+    return true;
 }
 
 void MainFrame::closeAllGraphs() {

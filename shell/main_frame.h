@@ -46,7 +46,8 @@ protected:
 
 private:
     void buildMenu();
-    void carryOut(int command);
+    /// False when the command is not one of Trel's.
+    bool carryOut(int command);
     template <class Dialog, class... Arguments>
     void openDialog(Arguments&&... arguments);
 

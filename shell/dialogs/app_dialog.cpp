@@ -28,7 +28,7 @@ zSize screenSize() {
 AppDialog::AppDialog(HelpFrame& owner, const char* resourceName, DWORD helpContext)
     : zDialog(&owner, resourceName), pOwner(&owner), nHelpContext(helpContext) {
     onControl(IDOK, [this] { onOk(); });
-    onControl(IDCANCEL, [this] { end(); });
+    onControl(IDCANCEL, [this] { onCancel(); });
     onControl(IDC_DIALOG_HELP, [this] { onHelp(); });
     registrations.push_back(owner.addHandler(dialogHelpMessage(), [this](zEvent&) {
         onHelp();
@@ -97,7 +97,7 @@ void AppDialog::end() {
 }
 
 bool AppDialog::canClose() {
-    if (isEnabled()) end();
+    if (isEnabled()) onCancel();
     return false;
 }
 

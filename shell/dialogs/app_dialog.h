@@ -51,6 +51,7 @@ private:
     std::vector<zControl*> controls() const;
 
     void onOk();
+    void onCancel() { end(); }
     void onHelp();
 
     DWORD nHelpContext;

@@ -1,8 +1,7 @@
 #include "shell/dialogs/colour_swatch_group.h"
 
-#include <array>
-
 #include "framework/common_dialogs.h"
+#include "shell/pictures/memory_canvas.h"
 
 namespace {
 
@@ -21,17 +20,12 @@ private:
     HDC hContext;
 };
 
-void drawCorner(zDisplay& display, zColour colour, const std::array<zPoint, 3>& points) {
-    const auto pen = display.select(zPen(colour));
-    display.polyline(points);
-}
-
 void drawSunkenEdge(zDisplay& display, const zRect& outer, const zRect& face) {
-    drawCorner(display, zColour(GetSysColor(COLOR_WINDOW)),
-               {face.bottomLeft(), face.bottomRight(), face.topRight()});
-    drawCorner(display, ZCOLOUR_WHITE, {outer.bottomLeft(), outer.bottomRight(), outer.topRight()});
-    drawCorner(display, zColour(GetSysColor(COLOR_BTNSHADOW)),
-               {face.bottomLeft(), face.topLeft(), face.topRight()});
+    drawEdge(display, zColour(GetSysColor(COLOR_WINDOW)),
+             {face.bottomLeft(), face.bottomRight(), face.topRight()});
+    drawEdge(display, ZCOLOUR_WHITE, {outer.bottomLeft(), outer.bottomRight(), outer.topRight()});
+    drawEdge(display, zColour(GetSysColor(COLOR_BTNSHADOW)),
+             {face.bottomLeft(), face.topLeft(), face.topRight()});
 }
 
 /// Inverts what is under it, so that it shows on any colour.
