@@ -1,10 +1,11 @@
 #include "framework/common_dialogs.h"
 
 #include <cderr.h>
-#include <commdlg.h>
 
 #include <array>
 #include <filesystem>
+
+#include "framework/common_dialog_library.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ std::optional<std::string> askFile(decltype(&GetOpenFileNameA) run, const zWindo
     std::error_code ignored;
     const std::filesystem::path directory = std::filesystem::current_path(ignored);
     bool chosen = run(&dialog);
-    if (!chosen && CommDlgExtendedError() == FNERR_INVALIDFILENAME) {
+    if (!chosen && zCommonDialogLibrary::instance().extendedError() == FNERR_INVALIDFILENAME) {
         path.front() = '\0';
         chosen = run(&dialog);
     }
@@ -57,7 +58,8 @@ std::optional<std::string> askFile(decltype(&GetOpenFileNameA) run, const zWindo
 std::optional<std::string> zAskFileToOpen(const zWindow& owner, zFileRequest request) {
     // With OFN_FILEMUSTEXIST, Wine would look for the file before adding the default extension.
     for (;;) {
-        std::optional<std::string> path = askFile(GetOpenFileNameA, owner, request, 0);
+        std::optional<std::string> path =
+            askFile(zCommonDialogLibrary::instance().getOpenFileName, owner, request, 0);
         if (!path || GetFileAttributesA(path->c_str()) != INVALID_FILE_ATTRIBUTES) return path;
         owner.messageBox(*path + "\nFile not found.", MB_OK | MB_ICONWARNING);
         request.szInitialName = *path;
@@ -65,7 +67,7 @@ std::optional<std::string> zAskFileToOpen(const zWindow& owner, zFileRequest req
 }
 
 std::optional<std::string> zAskFileToSave(const zWindow& owner, const zFileRequest& request) {
-    return askFile(GetSaveFileNameA, owner, request,
+    return askFile(zCommonDialogLibrary::instance().getSaveFileName, owner, request,
                    request.bAskBeforeOverwriting ? OFN_OVERWRITEPROMPT : 0);
 }
 
@@ -82,6 +84,6 @@ std::optional<zColour> zAskColour(const zWindow& owner, zColour initial) {
     dialog.rgbResult = initial.value();
     dialog.lpCustColors = customColours.data();
     dialog.Flags = CC_RGBINIT;
-    if (!ChooseColorA(&dialog)) return std::nullopt;
+    if (!zCommonDialogLibrary::instance().chooseColour(&dialog)) return std::nullopt;
     return zColour(dialog.rgbResult);
 }

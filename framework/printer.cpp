@@ -1,9 +1,8 @@
 #include "framework/printer.h"
 
-#include <commdlg.h>
-
 #include <sstream>
 
+#include "framework/common_dialog_library.h"
 #include "framework/global_memory.h"
 #include "framework/window.h"
 
@@ -66,7 +65,7 @@ void zPrinterSettings::runSetup(const zWindow& owner) const {
     dialog.hwndOwner = owner.handle();
     dialog.hDevNames = deviceNames(*this).release();
     dialog.Flags = PD_PRINTSETUP;
-    PrintDlgA(&dialog);
+    zCommonDialogLibrary::instance().printDialog(&dialog);
 
     // The dialog may have made or replaced either block.
     const zGlobalMemory names(dialog.hDevNames);

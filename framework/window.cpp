@@ -226,7 +226,7 @@ void zWindow::onSize(const zSizeEvent& event) {
 
 void zWindow::layoutDocked() {
     std::vector<zWindow*> sidesFirst = docked;
-    std::ranges::stable_partition(sidesFirst, [](zWindow* w) { return !w->placement.fills(); });
+    std::ranges::stable_sort(sidesFirst, {}, [](zWindow* w) { return w->placement.fills(); });
     zRect room = clientRect();
     for (zWindow* window : sidesFirst) window->move(window->placement.claim(room));
 }

@@ -61,7 +61,8 @@ start_wine() {
 
     # One idle program keeps Wine's desktop process alive between the others.
     "$WINE" cmd <>"$keeper" >/dev/null 2>&1 &
-    "$WINE" rundll32 user32.dll,GetDesktopWindow >/dev/null 2>&1
+    # Loading the spooler starts that process, and lists the machine's printers in WIN.INI.
+    "$WINE" rundll32 winspool.drv,SpoolerInit >/dev/null 2>&1
 }
 
 # Lets scripts/wine32 run 32-bit programs in the started prefix.

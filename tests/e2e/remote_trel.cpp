@@ -38,10 +38,10 @@ std::vector<RemoteWindow> RemoteTrel::graphs() const {
     return children;
 }
 
-std::string RemoteTrel::status(StatusPane pane) const {
+RemoteWindow RemoteTrel::statusPane(StatusPane pane) const {
     std::vector<RemoteWindow> panes = mainWindow.descendants("Static");
     std::ranges::sort(panes, {}, [](const RemoteWindow& w) { return w.rect().left; });
-    return panes.at(static_cast<size_t>(pane)).text();
+    return panes.at(static_cast<size_t>(pane));
 }
 
 int RemoteTrel::frames() const {
@@ -49,10 +49,11 @@ int RemoteTrel::frames() const {
 }
 
 void RemoteTrel::waitForFrames(int atLeast) const {
+    const RemoteWindow pane = statusPane(StatusPane::Frames);
     // The limit is on each block, so that a long run on a slow machine is not cut short.
-    for (int seen = frames(); seen < atLeast; seen = frames()) {
-        require(waitUntil([&] { return frames() != seen; }), "No more blocks are measured.");
-        Sleep(20);
+    for (std::string seen; std::atoi((seen = pane.text()).c_str()) < atLeast;) {
+        Sleep(50);  // Asking more often would slow the run down.
+        require(waitUntil([&] { return pane.text() != seen; }), "No more blocks are measured.");
     }
 }
 

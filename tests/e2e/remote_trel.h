@@ -41,7 +41,7 @@ public:
     /// The child windows that hold the graphs, in the order of their making.
     std::vector<RemoteWindow> graphs() const;
 
-    std::string status(StatusPane pane) const;
+    std::string status(StatusPane pane) const { return statusPane(pane).text(); }
     int frames() const;
     void waitForFrames(int atLeast) const;
 
@@ -52,6 +52,7 @@ public:
     void openSession(const std::string& path) const;
 
 private:
+    RemoteWindow statusPane(StatusPane pane) const;
     void waitForSession(const std::string& path) const;
 
     DWORD nProcessId;

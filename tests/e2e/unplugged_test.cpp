@@ -1,4 +1,4 @@
-// This program ends the sound server, so it is run with one of its own.
+// The sound server is ended during a run.
 #include "tests/e2e/trel_fixture.h"
 
 namespace {
