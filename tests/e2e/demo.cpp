@@ -54,7 +54,6 @@ int main(int argc, char** argv) try {
         trel.openGraph(choice);
     }
     trel.command(CMD_TILE_VERTICAL);
-    trel.saveSessionAs(argv[2]);
 
     // The graphs are drawn in idle time: wait until the picture stands still.
     std::string picture;
@@ -65,6 +64,7 @@ int main(int argc, char** argv) try {
             }),
             "The window does not come to rest.");
     writeFile(argv[3], picture);
+    trel.saveSessionAs(argv[2]);
     trel.command(CMD_EXIT);
     return static_cast<int>(process.waitForExit());
 } catch (const std::exception& error) {
