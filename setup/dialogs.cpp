@@ -93,6 +93,7 @@ INT_PTR CALLBACK InsertDiskDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
             introduce(dialog);
             setItemText(dialog, IDC_PROMPT, *reinterpret_cast<const std::string*>(lParam));
             setItemText(dialog, IDC_SOURCE, szSourceDir);
+            SendDlgItemMessageA(dialog, IDC_SOURCE, EM_LIMITTEXT, MAX_PATH - 1, 0);
             MessageBeep(MB_OK);
             return TRUE;
         case WM_COMMAND:

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -156,7 +157,10 @@ TEST_F(Installer, AsksAgainUntilTheDestinationWillDo) {
               "The " + orphan +
                   " directory cannot be created.\nEnter another directory or try another drive.");
 
-    setup.chooseDestination("relative");
+    const RemoteWindow again = setup.destinationDialog();
+    again.item(IDC_DESTINATION).setText("relative");
+    EXPECT_EQ(again.item(IDC_DESTINATION).text(), "RELATIVE");
+    again.closeWith(IDOK);
     expectEnd(INSTALLED_MESSAGE);
     EXPECT_TRUE(fs::is_directory(disk / "RELATIVE"));
 }
@@ -240,6 +244,17 @@ TEST_F(Installer, RefusedItemEndsTheConversation) {
     expectEnd(NO_GROUP);
     EXPECT_EQ(shell.heard(), (Texts{"[CreateGroup(Group)]", "[AddItem(A,One,A,0)]", "terminate"}));
     EXPECT_TRUE(shell.isEnabled());
+}
+
+TEST_F(Installer, OnlyTheFirstServerToAnswerStays) {
+    const ProgramManager second;
+    start("").chooseDestination(target);
+    expectEnd(INSTALLED_MESSAGE);
+    // Which of the two hears the broadcast first depends on the order of their windows.
+    Texts heard[] = {shell.heard(), second.heard()};
+    std::ranges::sort(heard, {}, &Texts::size);
+    EXPECT_EQ(heard[0], Texts{"terminate"});
+    EXPECT_EQ(heard[1], (Texts{"[CreateGroup(Group)]", "terminate"}));
 }
 
 TEST_F(Installer, HungShellIsGivenUpWhoeverElseAcknowledges) {
