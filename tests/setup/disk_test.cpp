@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "setup/setup_info.h"
 #include "tests/setup/remote_installer.h"
 #include "tests/setup/start_menu.h"
@@ -14,6 +16,31 @@ namespace {
 
 std::string onDisk(const std::string& name) {
     return builtFile("../dist/win64/" + name);
+}
+
+size_t occurrences(std::string_view text, std::string_view part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(DistributionDisk, HoldsAScriptOfCrLfLinesAndTheProgramCompressed) {
+    const std::string script = readFile(onDisk("SETUP.INF"));
+    const size_t lines = occurrences(script, "\r\n");
+    EXPECT_GT(lines, 10u);
+    EXPECT_EQ(occurrences(script, "\r"), lines);
+    EXPECT_EQ(occurrences(script, "\n"), lines);
+
+    const SetupInfo info = parseSetupInf(script);
+    EXPECT_FALSE(info.badLine);
+    EXPECT_EQ(info.szDefDir, "C:\\TREL");
+    EXPECT_EQ(info.szGroupName, "Trel");
+    const auto program = std::ranges::find(info.Files, "TREL32.exe", &FileEntry::szFile);
+    ASSERT_NE(program, info.Files.end());
+    EXPECT_TRUE(program->bCompressed);
+    EXPECT_TRUE(readFile(onDisk("TREL32.exe")).starts_with("SZDD\x88\xF0\x27\x33"));
 }
 
 TEST(DistributionDisk, InstallsAProgramThatStartsFromTheStartMenu) {
