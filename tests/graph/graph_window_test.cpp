@@ -100,6 +100,7 @@ protected:
 
     bool record(const Notification& notification) {
         readout = CursorPositionNotification::payload(notification);
+        ++nReadouts;
         return false;
     }
 
@@ -108,6 +109,7 @@ protected:
     std::unique_ptr<WatchedGraph> graph;
     zPoint ptOrigin;
     CursorReadout readout;
+    int nReadouts = 0;
     ScopedSubscription readouts{{this, &GraphWindows::record}, EV_CURSOR_POSITION};
 };
 
@@ -158,6 +160,29 @@ TEST_F(GraphWindows, AutoscaleFollowsTheDataWithinItsPermissions) {
     EXPECT_EQ(screenshotOf(*graph).count(GREEN), 0);
 }
 
+TEST_F(GraphWindows, ASeriesOfOnePointSetsTheRangesAndIsReadOff) {
+    auto single = std::make_unique<XYSeries>(1);
+    single->x(0) = 50;
+    single->y(0) = 3;
+    single->id() = 1;
+    graph->replaceSeries(1, std::move(single), false);
+    graph->replaceSeries(2, std::make_unique<XYSeries>(), false);
+    EXPECT_EQ(limits(), (Limits{50, 50, 3, 3}));
+    settle(*graph);
+
+    // The data cursor starts on the empty series, which it reads nothing from.
+    graph->setCursorMode(CMD_CURSOR_DATA);
+    mouse(WM_LBUTTONDOWN, at(10, 9), true);
+    mouse(WM_MOUSEMOVE, at(20, 9), true);
+    EXPECT_EQ(nReadouts, 1);
+    host.send(WM_KEYUP, VK_TAB);
+    EXPECT_EQ(nReadouts, 2);
+    EXPECT_EQ(readout.vPosition, (Vector3{50, 3}));
+    mouse(WM_LBUTTONUP, at(20, 9), false);
+    EXPECT_EQ(nReadouts, 4);
+    settle(*graph);
+}
+
 TEST_F(GraphWindows, DragsZoomAndPan) {
     drag(CMD_CURSOR_ZOOM_IN, at(50, 5), at(50, 8));
     EXPECT_EQ(limits(), (Limits{0, 100, 0, 10}));
@@ -181,6 +206,49 @@ TEST_F(GraphWindows, DragsZoomAndPan) {
     settle(*graph);
     drag(CMD_CURSOR_ZOOM_OUT, at(10, 8), at(70, 1));
     EXPECT_EQ(limits(), (Limits{-10, 130, -1, 12}));
+}
+
+TEST_F(GraphWindows, ZoomAllKeepsToThePermissionsThatAutoscaleKeepsTo) {
+    graph->setRangeMask(GROW_X | SHRINK_X | GROW_Y);
+    graph->zoomIn(at(75, 1), at(25, 6));
+    graph->zoomAll();
+    EXPECT_EQ(limits(), (Limits{0, 100, 0, 10}));
+
+    // A y range that is wider than the data may not shrink back.
+    settle(*graph);
+    graph->zoomOut(at(10, 8), at(70, 1));
+    EXPECT_EQ(limits(), (Limits{-10, 130, -1, 12}));
+    graph->zoomAll();
+    EXPECT_EQ(limits(), (Limits{0, 100, -1, 12}));
+}
+
+TEST_F(GraphWindows, EveryModeButSelectReportsWhereTheMouseHovers) {
+    struct Listener {
+        bool record(const Notification& notification) {
+            const CursorModePayload& payload = CursorModeNotification::payload(notification);
+            announced.push_back(payload.pGraph == pGraph ? payload.nMode : 0);
+            return false;
+        }
+        GraphWindow* pGraph;
+        std::vector<int> announced;
+    } modes{graph.get(), {}};
+    const ScopedSubscription subscription{{&modes, &Listener::record}, EV_CURSOR_MODE};
+    for (int mode = CMD_CURSOR_ZOOM_IN; mode <= CMD_CURSOR_DATA + 1; ++mode) {
+        SCOPED_TRACE(mode);
+        const bool isMode = mode <= CMD_CURSOR_DATA;
+        isMode ? void(graph->send(WM_COMMAND, mode)) : graph->setCursorMode(mode);
+        nReadouts = 0;
+        mouse(WM_MOUSEMOVE, at(30, 4), false);
+        EXPECT_EQ(nReadouts, isMode ? 1 : 0);
+        EXPECT_EQ(readout.nState, CursorState::Moving);
+        EXPECT_EQ(readout.vPosition, (Vector3{30, 4}));
+        graph->setCursorMode(CMD_CURSOR_SELECT);
+        mouse(WM_MOUSEMOVE, at(60, 6), false);
+        EXPECT_EQ(nReadouts, isMode ? 1 : 0);
+    }
+    // A number that names no mode changes nothing, and is announced all the same.
+    EXPECT_EQ(modes.announced,
+              (std::vector<int>{501, 500, 502, 500, 503, 500, 504, 500, 500, 500}));
 }
 
 TEST_F(GraphWindows, ZoomingOutWidensALogarithmicAxisWhoseDataStartAtZero) {
