@@ -66,6 +66,7 @@ void ColourSwatchGroup::chooseColour() {
 bool ColourSwatchGroup::drawItem(const DRAWITEMSTRUCT& item) {
     const int id = static_cast<int>(item.CtlID);
     if (!contains(id)) return false;
+    if (item.CtlType != ODT_BUTTON) return true;
 
     ItemDisplay display(item.hDC);
     const zRect outer = fromWin32(item.rcItem);

@@ -88,6 +88,116 @@ TEST_F(Dialogs, F1AndTheHelpButtonOpenTheTopicOfTheOpenDialog) {
                                                                  {HELP_CONTEXT, 0xC044}}));
 }
 
+/// Where the items of an open dialog stand, and how much room their texts have.
+class DialogLayout {
+public:
+    explicit DialogLayout(const char* resourceName, HWND owner)
+        : hDialog(CreateDialogParamA(GetModuleHandleA(nullptr), resourceName, owner, ignore, 0)) {}
+    ~DialogLayout() { DestroyWindow(hDialog); }
+    DialogLayout(const DialogLayout&) = delete;
+    DialogLayout& operator=(const DialogLayout&) = delete;
+
+    HWND handle() const { return hDialog; }
+    std::vector<HWND> items() const {
+        std::vector<HWND> found;
+        for (HWND item = GetWindow(hDialog, GW_CHILD); item; item = GetWindow(item, GW_HWNDNEXT))
+            found.push_back(item);
+        return found;
+    }
+    RECT placeOf(HWND item) const {
+        RECT rect{};
+        GetWindowRect(item, &rect);
+        MapWindowPoints(nullptr, hDialog, reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    }
+
+    /// The width of the text as the item draws it, and the width that it has for it; a width of 0
+    /// for items that show no text of their own.
+    static std::pair<int, int> textAndRoom(HWND item) {
+        char name[16]{};
+        GetClassNameA(item, name, sizeof name);
+        const LONG style = GetWindowLongA(item, GWL_STYLE);
+        RECT client{};
+        GetClientRect(item, &client);
+        int room = 0;
+        if (lstrcmpiA(name, "Static") == 0) {
+            room = client.right;
+        } else if (lstrcmpiA(name, "Button") == 0) {
+            // Beside the box of a check box or a radio button, inside the edge of a push button,
+            // and after the line at the start of a group box.
+            constexpr int EDGE = 4;
+            const int box = GetSystemMetrics(SM_CXMENUCHECK) + EDGE;
+            switch (style & BS_TYPEMASK) {
+                case BS_PUSHBUTTON:
+                case BS_DEFPUSHBUTTON: room = client.right - 2 * EDGE; break;
+                case BS_GROUPBOX: room = client.right - 4 * EDGE; break;
+                case BS_OWNERDRAW: break;
+                default: room = client.right - box; break;
+            }
+        }
+        std::string text(GetWindowTextLengthA(item), '\0');
+        text.resize(GetWindowTextA(item, text.data(), static_cast<int>(text.size()) + 1));
+        std::erase(text, '&');
+        if (room == 0 || text.empty()) return {0, 0};
+
+        const HDC context = GetDC(item);
+        const HGDIOBJ before =
+            SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(item, WM_GETFONT, 0, 0)));
+        SIZE extent{};
+        GetTextExtentPoint32A(context, text.c_str(), static_cast<int>(text.size()), &extent);
+        SelectObject(context, before);
+        ReleaseDC(item, context);
+        return {extent.cx, room};
+    }
+
+private:
+    static INT_PTR CALLBACK ignore(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+    HWND hDialog;
+};
+
+TEST_F(Dialogs, EveryTextFitsItsItemAndEveryItemTheDialog) {
+    for (const char* name : {"ABOUT", "DRIVERS", "FFTOPTIONS", "GLOBALPROPERTIES", "NEWGRAPH",
+                             "PROPERTIES", "PRINTSETUP"}) {
+        const DialogLayout layout(name, frame.handle());
+        ASSERT_NE(layout.handle(), nullptr) << name;
+        RECT client{};
+        GetClientRect(layout.handle(), &client);
+        const std::vector<HWND> items = layout.items();
+        EXPECT_GT(items.size(), 3u) << name;
+        for (const HWND item : items) {
+            const RECT place = layout.placeOf(item);
+            const int id = GetDlgCtrlID(item);
+            EXPECT_TRUE(place.left >= 0 && place.top >= 0 && place.right <= client.right &&
+                        place.bottom <= client.bottom)
+                << name << " item " << id;
+            const auto [text, room] = DialogLayout::textAndRoom(item);
+            EXPECT_LE(text, room) << name << " item " << id << ' ' << RemoteWindow(item).text();
+        }
+    }
+}
+
+TEST_F(Dialogs, AboutShowsTheVersionAndItsPicturesAndEndsWithOkOrItsCloseBox) {
+    // An icon twice its 32 pixels, a frame around it and a shadow of 2 x 2 pixels.
+    constexpr zSize ICON_PICTURE{2 * 32 + 2 + 4, 2 * 32 + 2 + 4};
+    const zSize logo = zBitmap::fromResource("ABOUTLOGO").size();
+    for (const UINT ending : {UINT{WM_COMMAND}, UINT{WM_CLOSE}}) {
+        open<AboutDialog>();
+        EXPECT_EQ(dialog.item(IDC_ABOUT_VERSION).text(), "Version 1.0");
+        const auto sizeOf = [&](int id) {
+            RECT client{};
+            GetClientRect(dialog.item(id).handle(), &client);
+            return zSize{client.right, client.bottom};
+        };
+        EXPECT_EQ(sizeOf(IDC_ABOUT_ICON), ICON_PICTURE);
+        EXPECT_EQ(sizeOf(IDC_ABOUT_LOGO), logo);
+        dialog.post(ending, IDOK);
+        settle();
+        EXPECT_FALSE(IsWindow(dialog.handle())) << ending;
+        EXPECT_TRUE(frame.isEnabled());
+    }
+}
+
 // Fields
 
 using EditFields = DialogFixture;
@@ -265,6 +375,31 @@ TEST_F(InstallDrivers, SaysWhatCannotBeAddedOrLoaded) {
     list().choose(TEST_DRIVER_NAME);
     EXPECT_EQ(complaintAfter(IDC_DRIVER_DEFAULT), "Unable to load selected driver.");
     EXPECT_EQ(label(), "No driver selected as default");
+}
+
+TEST_F(InstallDrivers, RefusesAPathTwiceButNotANameTwice) {
+    ASSERT_TRUE(drivers.add(driver.path()));
+    open<DriversDialog>(analyser, true);
+    dialog.press(IDC_DRIVER_ADD);
+    EXPECT_EQ(asUser([&] {
+                  enterFileName("Add Driver", driver.path());
+                  return answerMessageBox(GetCurrentProcessId());
+              }),
+              "Unable to add " + driver.path() + ". The file is not a valid driver. ");
+    EXPECT_EQ(list().entries(), Texts{TEST_DRIVER_NAME});
+
+    // Another file, with the same name inside.
+    const TempFolder folder;
+    const std::string copy = folder / "copy.drv";
+    std::filesystem::copy_file(driver.path(), copy);
+    dialog.press(IDC_DRIVER_ADD);
+    asUser([&] { enterFileName("Add Driver", copy); });
+    EXPECT_EQ(list().entries(), (Texts{TEST_DRIVER_NAME, TEST_DRIVER_NAME}));
+    closeWith(IDOK);
+    Texts paths;
+    drivers.rewind();
+    while (const DriverEntry* entry = drivers.nextEntry()) paths.push_back(entry->path());
+    EXPECT_EQ(paths, (Texts{driver.path(), copy}));
 }
 
 TEST_F(InstallDrivers, OnlyDescribesWhenNothingMayChange) {

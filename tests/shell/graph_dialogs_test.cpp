@@ -103,6 +103,31 @@ TEST_F(PropertyOptions, CategoriesTakeTheSwatchesChosenByMouseOrKeysOnOkOnly) {
     }
 }
 
+TEST_F(PropertyOptions, ColourThatNoSwatchHasIsReplacedOnlyWhenLeftOrAccepted) {
+    constexpr zColour UNOFFERED(1, 2, 3);
+    Palette colours = properties.graphPalette();
+    colours.entry(TRACE_1 + 1) = UNOFFERED;
+    colours.entry(TRACE_1 + 2) = UNOFFERED;
+    properties.setGraphPalette(colours);
+
+    open<PropertyOptionsDialog>(properties);
+    showCategory("Trace #1");
+    // Trace #2 shows the swatch of Trace #1 still, and takes it on leaving; Trace #3 on OK.
+    showCategory("Trace #2");
+    showCategory("Trace #3");
+    closeWith(IDOK);
+    const zColour green = properties.graphColour(TRACE_1);
+    EXPECT_EQ(properties.graphColour(TRACE_1 + 1), green);
+    EXPECT_EQ(properties.graphColour(TRACE_1 + 2), green);
+
+    colours.entry(TRACE_1 + 1) = UNOFFERED;
+    properties.setGraphPalette(colours);
+    open<PropertyOptionsDialog>(properties);
+    showCategory("Trace #2");
+    closeWith(IDCANCEL);
+    EXPECT_EQ(properties.graphColour(TRACE_1 + 1), UNOFFERED);
+}
+
 TEST_F(PropertyOptions, ColourButtonChangesTheSwatchAndTheShownCategory) {
     constexpr int RED_FIELD = 706;
     open<PropertyOptionsDialog>(properties);
@@ -273,6 +298,25 @@ TEST_F(GraphLimits, OkSetsWhatWasEditedAndRoundsNothingElse) {
     EXPECT_STREQ(graph.yAxis()->typeName(), "Log Axis");
     EXPECT_EQ(graph.yAxis()->min(), 0.5f);
     EXPECT_EQ(autoScale.values, Values{0});
+}
+
+TEST_F(GraphLimits, OkAsksForNoChangeAndNoOrder) {
+    const GenericAxis* x = graph.xAxis();
+    const GenericAxis* y = graph.yAxis();
+    closeWith(IDOK);
+    EXPECT_NE(graph.xAxis(), x);
+    EXPECT_NE(graph.yAxis(), y);
+    EXPECT_STREQ(graph.xAxis()->typeName(), "Linear Axis");
+    EXPECT_STREQ(graph.yAxis()->typeName(), "Linear Axis");
+    EXPECT_EQ(graph.worldMin(), (Vector3{1000.125f, -2, 0}));
+    EXPECT_EQ(autoScale.values, Values{0});
+
+    open<GraphPropertiesDialog>(graph);
+    dialog.item(IDC_X_MAXIMUM).setText("-5");
+    dialog.item(IDC_X_MINIMUM).setText("5");
+    closeWith(IDOK);
+    EXPECT_EQ(graph.worldMax().x, -5.0f);
+    EXPECT_EQ(graph.worldMin().x, 5.0f);
 }
 
 TEST_F(GraphLimits, RefusedOrCancelledChangesNothing) {
