@@ -285,6 +285,51 @@ TEST_F(AppBars, EveryButtonHasItsOwnTwoPicturesOnTheButtonFace) {
     EXPECT_EQ(looks.size(), 2u * 13);
 }
 
+TEST_F(Bars, ButtonsLeaveTheirRingAndPushButtonsAreNeverChecked) {
+    ControlBar bar(frame, ZGRAV_TOP, 29);
+    ToolButton push(bar, zSizer(), 0, 1, 0);
+    push.setChecked(true);
+    EXPECT_EQ(push.flags(), 0u);
+
+    ToolButton first(bar, zSizer(), TB_TOGGLE | TB_RADIO, 2, 0);
+    {
+        ToolButton second(bar, zSizer(), TB_TOGGLE | TB_RADIO, 3, 0, &first);
+        second.setChecked(true);
+        first.setChecked(true);
+        EXPECT_FALSE(second.flags() & TB_CHECKED);
+    }
+    // Alone in its ring now, it checks and unchecks only itself.
+    first.setChecked(false);
+    first.setChecked(true);
+    first.disable();
+    EXPECT_TRUE(first.keepChecked());
+    EXPECT_EQ(first.flags(), unsigned{TB_CHECKED});
+
+    const auto closeBox = ImageStrip::fromSystemBitmap();
+    EXPECT_GT(closeBox->cellWidth(), 0);
+    EXPECT_EQ(closeBox->cellX(1), 0);
+}
+
+TEST_F(AppBars, NewFontReachesEveryControlAndHintsCanBeSwitchedOff) {
+    zFont font({.szFace = "Liberation Sans", .nHeight = 11});
+    const HFONT handle = font.handle();
+    statusBar.setFont(std::move(font), false);
+    for (zWindow* pane : statusBar.children()) {
+        EXPECT_EQ(reinterpret_cast<HFONT>(pane->send(WM_GETFONT)), handle);
+    }
+    EXPECT_EQ(statusBar.font().handle(), handle);
+
+    statusBar.setMessage("Ready", false, false);
+    ToolButton& save = button(CMD_SESSION_SAVE);
+    mouse(save, WM_MOUSEMOVE, {5, 5}, 0);
+    EXPECT_EQ(message(), SAVE_PROMPT);
+    toolBar.setStatusHintsEnabled(false);
+    EXPECT_EQ(message(), "Ready");
+    mouse(button(CMD_SESSION_NEW), WM_MOUSEMOVE, {5, 5}, 0);
+    EXPECT_EQ(message(), "Ready");
+    EXPECT_EQ(statusBar.messageText(), "Ready");
+}
+
 // Hints
 
 TEST_F(AppBars, HintCoversTheMessageUntilTheMouseLeaves) {
