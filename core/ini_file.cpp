@@ -181,7 +181,8 @@ void IniFile::readColour(zColour& target, const std::string& key, zColour fallba
     uint8_t green = fallback.green();
     uint8_t blue = fallback.blue();
     Fields(readText(key)).number(red).number(green).number(blue);
-    target = zColour(red, green, blue);
+    // Only the three bytes are read: a palette entry's flag stays as the default has it.
+    target = zColour((fallback.value() & 0xFF000000u) | zColour(red, green, blue).value());
 }
 
 void IniFile::readFont(zFontDescription& target, const std::string& key,

@@ -54,6 +54,8 @@ TEST_F(OptionsFile, ReadsAsFarAsTheValueParses) {
     EXPECT_EQ(read(&IniFile::readRect, "1,2", {5, 6, 7, 8}), (zRect{1, 2, 7, 8}));
     EXPECT_EQ(read(&IniFile::readRect, "1,x,3,4", {5, 6, 7, 8}), (zRect{1, 6, 7, 8}));
     EXPECT_EQ(read(&IniFile::readColour, "300,0", {1, 2, 3}), zColour(44, 0, 3));
+    EXPECT_EQ(read(&IniFile::readColour, "1,2,3", zColour::paletteIndex(0xFFFF)),
+              zColour(0x01030201u));
 
     const zFontDescription old{.szFace = "Old", .nWidth = 7};
     EXPECT_EQ(read(&IniFile::readFont, "9,700,0,0,0,A, b", old),
