@@ -107,6 +107,18 @@ bool Task::exists(const TaskBody& body) {
     return find(body) != nullptr;
 }
 
+TaskBody Task::next(const TaskBody& body) {
+    ListIterator position(ring);
+    if (body) {
+        while (position.current() && position.current()->body != body) position.advance();
+        if (!position.current()) return {};
+    } else {
+        position.retreat();  // onto the end, which is the root
+    }
+    const TaskRecord* following = position.advance();
+    return following ? following->body : TaskBody();
+}
+
 void Task::yield() {
     ++nPumpDepth;
     bQuitting = pumpMessages();

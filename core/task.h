@@ -49,6 +49,10 @@ public:
     static bool isCurrent(const TaskBody& body);
     static bool exists(const TaskBody& body);
 
+    /// The task whose turn follows that of the named one. The root, at the end of the turns, has
+    /// the empty name; so does a task that does not exist.
+    static TaskBody next(const TaskBody& body);
+
     /// Dispatches the waiting messages. Then, unless called from one of those, it passes the turn
     /// on from the root, runs a task that has not started, or stops a task that has been killed.
     static void yield();

@@ -17,6 +17,9 @@ TEST(TaskRing, EachYieldGivesOneTurnAndTheRootTakesOneToo) {
     EXPECT_FALSE(Task::repost(a.task()) || Task::kill(a.task()));
     EXPECT_TRUE(Task::post(a.task()) && Task::post(b.task()) && Task::post(c.task()));
     EXPECT_FALSE(Task::post(a.task()));
+    EXPECT_EQ(Task::next({}), a.task());
+    EXPECT_EQ(Task::next(b.task()), c.task());
+    EXPECT_EQ(Task::next(c.task()), TaskBody());
 
     Task::yield();
     EXPECT_EQ(log, "");
