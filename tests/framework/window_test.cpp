@@ -114,6 +114,22 @@ TEST_F(Framework, TimersKeepTheirPeriodsAndIdleHandlersMayRetire) {
     EXPECT_EQ(idle, 2);
 }
 
+template <class Owner>
+void expectDeletedWith(Owner owner) {
+    const HGDIOBJ object = owner.handle();
+    ASSERT_NE(GetObjectType(object), 0u);
+    { const Owner last = std::move(owner); }
+    EXPECT_EQ(GetObjectType(object), 0u);
+}
+
+TEST_F(Framework, GdiOwnersDeleteTheirObjects) {
+    expectDeletedWith(zPen(ZCOLOUR_BLACK, PS_DOT));
+    expectDeletedWith(zBrush::hatched(ZCOLOUR_WHITE, HS_CROSS));
+    expectDeletedWith(zFont({.szFace = "Liberation Sans", .nHeight = 12}));
+    expectDeletedWith(zRegion({0, 0, 5, 5}));
+    expectDeletedWith(zBitmap::monochrome({4, 4}));
+}
+
 TEST_F(Framework, DisplayGuardsOutliveTheirDisplay) {
     const zBitmap bitmap = zScreenDisplay().makeBitmap({4, 4});
     auto display = std::make_unique<zMemoryDisplay>(bitmap);
