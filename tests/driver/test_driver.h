@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <numbers>
 
-/// Paths for builtFile. The variants lack DrvFreeControlBlock and the display name.
+/// Paths for builtFile. The variants lack DrvFreeControlBlock or the display name, or have a name
+/// of 250 characters: "Long name " 25 times.
 constexpr char TEST_DRIVER[] = "tests/driver/test_driver.dll";
 constexpr char TEST_DRIVER_INCOMPLETE[] = "tests/driver/test_driver_incomplete.dll";
 constexpr char TEST_DRIVER_NAMELESS[] = "tests/driver/test_driver_nameless.dll";
+constexpr char TEST_DRIVER_LONG_NAME[] = "tests/driver/test_driver_long_name.dll";
 
 constexpr char TEST_DRIVER_NAME[] = "Trel test driver";
 constexpr char TEST_DRIVER_SECTION[] = "Trel Test Input";

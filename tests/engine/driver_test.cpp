@@ -1,4 +1,6 @@
 // The analyser with real driver DLLs and real options files.
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 
@@ -144,6 +146,58 @@ TEST_F(Drivers, OnlyACompleteDriverWithANameAndAControlBlockIsSelected) {
     EXPECT_EQ(other.currentEntry()->path(), driver.path());
     EXPECT_EQ(incomplete->calls.nAlloc, 0);
     EXPECT_EQ(takeEvents(), (std::vector<Event>{{EV_DRIVER, 1}}));
+}
+
+TEST_F(Drivers, DriverThatIsNotValidIsNeverCalled) {
+    const zApp app;
+    const zPane parent(nullptr, zSizer());
+    const LoadedTestDriver incomplete(builtFile(TEST_DRIVER_INCOMPLETE));
+    incomplete->settings = {.a{}, .b{}, .nBits = 12, .fSamplingFrequency = 8000, .fVrefB = 3};
+    for (const std::string& path : {incomplete.path(), folder / "missing.drv"}) {
+        SCOPED_TRACE(path);
+        DriverDll dll(path);
+        EXPECT_FALSE(dll.isValid());
+        EXPECT_EQ(std::tuple(dll.about(parent, {}), dll.configure(parent, true, {}),
+                             dll.createBuffers(64), dll.open(), dll.start(), dll.done()),
+                  std::tuple(0, 0, false, 0, false, false));
+        dll.idle();
+        dll.abort();
+        dll.readIni(folder / "options.ini");
+        dll.writeIni(folder / "options.ini");
+        EXPECT_EQ(std::tuple(dll.chA(1), dll.chB(1), dll.close()), std::tuple(0, 0, false));
+        EXPECT_EQ(std::tuple(dll.oversampling(), dll.samplingFrequency(), dll.vrefChA(),
+                             dll.vrefChB(), dll.resolutionAdc()),
+                  std::tuple(1.0f, 1.0f, 1.0f, 1.0f, uint16_t{16}));
+    }
+    const TestDriverCalls& none = incomplete->calls;
+    EXPECT_EQ(none.nAbout + none.nConfigure + none.nCreateBuffers + none.nOpen + none.nStart +
+                  none.nDone + none.nIdle + none.nAbort + none.nReadIni + none.nWriteIni +
+                  none.nClose + none.nAlloc,
+              0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "options.ini"));
+}
+
+TEST_F(Drivers, EntriesGoByTheirExactPathAndComeOffByName) {
+    std::string longName;
+    for (int i = 0; i < 25; ++i) longName += "Long name ";
+    std::string shouted = driver.path();
+    std::ranges::transform(shouted, shouted.begin(), [](unsigned char c) { return toupper(c); });
+    EXPECT_TRUE(manager.add(builtFile(TEST_DRIVER_LONG_NAME)) && manager.add(shouted));
+    EXPECT_FALSE(manager.add(shouted));
+
+    std::vector<std::string> names;
+    manager.rewind();
+    while (const DriverEntry* entry = manager.nextEntry()) names.push_back(entry->name());
+    EXPECT_EQ(names, (std::vector<std::string>{TEST_DRIVER_NAME, longName.substr(0, 199),
+                                               TEST_DRIVER_NAME}));
+
+    EXPECT_TRUE(manager.remove(longName.substr(0, 199)));
+    IniFile ini(folder / "options.ini", "Trel");
+    analyser.writeIni(ini);
+    EXPECT_NE(readFile(ini.file())
+                  .find("[Drivers]\r\nDrv0=" + driver.path() + "\r\nDrv1=" + shouted +
+                        "\r\nDrv2=\r\nDefault=" + driver.path() + "\r\n"),
+              std::string::npos);
 }
 
 TEST_F(Drivers, RemovedDriverStaysLoadedUntilItIsReplaced) {
