@@ -15,6 +15,7 @@ TEST(TaskRing, EachYieldGivesOneTurnAndTheRootTakesOneToo) {
     std::string log;
     Worker a([&] { log += 'a'; }), b([&] { log += 'b'; }), c([&] { log += 'c'; });
     EXPECT_FALSE(Task::repost(a.task()) || Task::kill(a.task()));
+    Task::yield();
     EXPECT_TRUE(Task::post(a.task()) && Task::post(b.task()) && Task::post(c.task()));
     EXPECT_FALSE(Task::post(a.task()));
     EXPECT_EQ(Task::next({}), a.task());

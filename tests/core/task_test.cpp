@@ -1,4 +1,5 @@
 // The scheduler in the real message loop.
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -110,6 +111,35 @@ TEST_F(Scheduler, AbortWaitsUntilTheWindowProcedureHasReturned) {
     Task::post(worker.task());
     finish(worker);
     EXPECT_EQ(log, "ab");
+}
+
+TEST_F(Scheduler, KilledTaskThatReturnsWithoutYieldingEndsNormally) {
+    Worker worker([&] {
+        mailbox.send(WM_USER);
+        log += 'r';
+    });
+    const zRegistration handler = mailbox.addHandler(WM_USER, [&](zEvent&) {
+        Task::kill(worker.task());
+        return true;
+    });
+    Task::post(worker.task());
+    finish(worker);
+    worker.work = [&] { log += 'n'; };
+    EXPECT_TRUE(Task::post(worker.task()));
+    finish(worker);
+    EXPECT_EQ(log, "rn");
+}
+
+TEST_F(Scheduler, IdleTimeSleepsWhileThereIsNoTask) {
+    int idleCalls = 0;
+    const zRegistration counter = app.addIdleHandler([&] {
+        ++idleCalls;
+        return false;
+    });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    ASSERT_TRUE(runUntil([&] { return std::chrono::steady_clock::now() > end; }));
+    // The service timer wakes it five times; a loop that spun would have come round thousands.
+    EXPECT_LT(idleCalls, 50);
 }
 
 TEST_F(Scheduler, QuitIsLeftForTheMessageLoop) {
