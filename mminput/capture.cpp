@@ -2,6 +2,7 @@
 #include <climits>
 #include <utility>
 
+#include "mminput/delay.h"
 #include "mminput/memory.h"
 #include "mminput/mminput.h"
 #include "mminput/pcm.h"
@@ -14,10 +15,11 @@ constexpr DWORD SETTLING_TIME_MS = 500;
 /// Beyond this the size of a buffer would overflow.
 constexpr int MAX_SAMPLE_SIZE = INT_MAX / sizeof(int);
 
-/// Waits for more than msDelay, also across a wrap of the tick count. Dispatches no messages.
 void DrvDelay(DWORD msDelay) {
-    const DWORD baseTick = GetTickCount();
-    while (GetTickCount() - baseTick <= msDelay) YieldProcessor();
+    waitLongerThan(msDelay, [] {
+        YieldProcessor();
+        return GetTickCount();
+    });
 }
 
 void DrvCopyData(DRVCONTROLBLOCK& drv) {
