@@ -9,6 +9,10 @@ std::unique_ptr<DriverDll> DriverEntry::load() const {
 }
 
 DriverManager::~DriverManager() {
+    // The entries go first, so that whoever hears of the dropped driver finds none of them.
+    pCurrentEntry = nullptr;
+    while (entries.removeFirst()) {
+    }
     if (!pDriver) return;
     pDriver.reset();
     Notifier::send(EV_DRIVER, 0);

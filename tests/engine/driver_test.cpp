@@ -210,6 +210,28 @@ TEST_F(Drivers, RemovedDriverStaysLoadedUntilItIsReplaced) {
     EXPECT_EQ(calls.nFree, 1);
 }
 
+TEST_F(Drivers, DriverIsDroppedLastAndFreedBeforeItIsAnnounced) {
+    struct Listener {
+        bool hear(const Notification&) {
+            nFreed = pCalls->nFree;
+            pManager->rewind();
+            bEntriesLeft = pManager->currentEntry() || pManager->nextEntry();
+            return false;
+        }
+        TestDriverCalls* pCalls;
+        DriverManager* pManager;
+        int nFreed = 0;
+        bool bEntriesLeft = true;
+    };
+    auto other = std::make_unique<DriverManager>();
+    ASSERT_TRUE(other->add(driver.path()) && other->select(TEST_DRIVER_NAME));
+    Listener listener{&calls, other.get()};
+    const ScopedSubscription subscription({&listener, &Listener::hear}, EV_DRIVER);
+    other.reset();
+    EXPECT_EQ(listener.nFreed, 1);
+    EXPECT_FALSE(listener.bEntriesLeft);
+}
+
 TEST_F(Drivers, OptionsComeBackInAnotherAnalyser) {
     const std::string second = copyOfDriver("second.drv");
     manager.add(second);
