@@ -1,4 +1,6 @@
 // Graphs of the analyser's results in their child windows, fed by the test driver.
+#include <sstream>
+
 #include "core/ini_file.h"
 #include "graph/cursors/cursor_notifications.h"
 #include "graph/kinds/graph_mdi_child.h"
@@ -123,6 +125,16 @@ TEST_F(AnalyserGraphs, TheRequestIsKeptInTheOptionsFileAndChoosesTheAxes) {
     EXPECT_STREQ(graph.yAxis()->typeName(), "Log Axis");
     EXPECT_TRUE(graph.yAxis()->isVertical());
     EXPECT_EQ(graph.yAxis()->title(), "Magnitude");
+
+    // The spectrum begins at 0 Hz, which a logarithmic axis cannot show.
+    measure();
+    request.xAxis() = X_AXIS_LOG;
+    AnalyserGraph& logarithmic = *open(GRAPH_POWER_SPECTRUM_A).graph();
+    settle(logarithmic);
+    GenericAxis& frequencies = *logarithmic.xAxis();
+    EXPECT_EQ(frequencies.title() + frequencies.units(), "Frequency[Hz]");
+    EXPECT_FLOAT_EQ(frequencies.drawMax(), 511 * 44100 / 1024.0f);
+    EXPECT_FLOAT_EQ(frequencies.drawMin(), 0.001f * frequencies.drawMax());
 }
 
 TEST_F(AnalyserGraphs, AGraphAnnouncesItselfAlsoAmongMaximisedOnes) {
@@ -184,8 +196,78 @@ TEST_F(AnalyserGraphs, AGraphSurvivesWhatHappensWhileItIsBeingMade) {
     EXPECT_NEAR((*graph.series().begin())->y(0), testNoise(1, 0) / 2, 1e-4);
 
     postCall([&] { frame.children().back()->destroy(); });
+    const long blocks = liveAllocations();
     open(GRAPH_INST_TIME_AB);
     EXPECT_TRUE(runUntil([&] { return nGraphs == 1; }));
+    finishTasks();
+    EXPECT_EQ(liveAllocations(), blocks) << "the graph has gone with its series";
+}
+
+TEST_F(AnalyserGraphs, AFillThatOutlivesItsResultsEndsWithThoseThatReplacedThem) {
+    ASSERT_TRUE(analyser.setFftOrder(9));
+    driver->settings.a = {TestShape::Sine, 0.5, 8};
+    measure();
+    std::stringstream session;
+    ASSERT_TRUE(analyser.writeSession(session));
+    driver->settings.a = {TestShape::Noise, 0.5};
+
+    // Each change comes at the first yield of a fill of at least 2048 values.
+    using Value = float (Analyser::*)(int) const;
+    const struct {
+        const GraphKind& kind;
+        Channels channels;
+        std::function<void()> change;
+        uint32_t nCount;
+        Value a, b;
+    } cases[] = {
+        {InstTimeGraph, Channels::Both, [&] { EXPECT_TRUE(analyser.setFftOrder(9)); }, 512,
+         &Analyser::timeA, &Analyser::timeB},
+        {CrossCorrelationGraph, Channels::Joint, [&] { analyser.setCorEnabled(false); }, 0, nullptr,
+         nullptr},
+        {ProbabilityDensityGraph, Channels::B, [&] { analyser.setPdfEnabled(false); }, 0, nullptr,
+         nullptr},
+        {PowerSpectrumGraph, Channels::Both,
+         [&] {
+             session.seekg(0);
+             EXPECT_TRUE(analyser.readSession(session));
+         },
+         256, &Analyser::psdA, &Analyser::psdB},
+    };
+    static const GraphKind* pWatched;
+    static std::function<void()> duringFill;
+    for (const auto& c : cases) {
+        for (const bool whileMade : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.kind.szCaption << (whileMade ? " made" : ""));
+            analyser.setFftOrder(12);
+            ASSERT_EQ(analyser.fftLength(), 4096);
+            analyser.setCorEnabled(true);
+            analyser.setPdfEnabled(true);
+            measure();
+
+            pWatched = &c.kind;
+            GraphKind watched = c.kind;
+            watched.read = [](const SeriesSource& source) {
+                if (duringFill) std::exchange(duringFill, nullptr)();
+                return pWatched->read(source);
+            };
+            const auto postChange = [&] { postCall(c.change); };
+            if (whileMade) duringFill = postChange;
+            AnalyserGraph graph(mailbox, zSizer(), analyser, watched, c.channels);
+            if (!whileMade) {
+                duringFill = postChange;
+                analyser.refreshGraphs();
+                finishTasks();
+            }
+            EXPECT_FALSE(duringFill);
+            for (const DataSeries* series : graph.series()) {
+                ASSERT_EQ(series->count(), c.nCount);
+                const Value value = series->id() == AnalyserGraph::SERIES_B ? c.b : c.a;
+                for (uint32_t i = 0; i < series->count(); ++i) {
+                    ASSERT_EQ(series->y(i), (analyser.*value)(static_cast<int>(i))) << i;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(AnalyserGraphs, ARefreshSurvivesNewBuffersAndEndsWithItsGraph) {

@@ -123,6 +123,73 @@ TEST_F(Shapes, EachKindPaintsItsFigureAndSoDoesItsClone) {
     EXPECT_EQ(liveGdiObjects(), objects);
 }
 
+TEST_F(Shapes, ThePenOfTheirMakingDecidesHowFarTheyReach) {
+    const auto pen = [](int width) { return PenStyle(RED, PS_SOLID, width); };
+    const zRect box{50, 60, 10, 5};
+    const zPoint on{30, 5};
+    const std::pair<std::shared_ptr<Shape>, int> cases[] = {
+        {std::make_shared<LineShape>(zPoint{50, 60}, zPoint{10, 5}, pen(0)), 1},
+        {std::make_shared<LineShape>(zPoint{50, 60}, zPoint{10, 5}, pen(3)), 2},
+        {std::make_shared<LineShape>(zPoint{50, 60}, zPoint{10, 5}, pen(4)), 3},
+        {std::make_shared<RectShape>(box, pen(3), BLUE_BRUSH), 2},
+        {std::make_shared<RoundRectShape>(box, zSize{4, 4}, pen(4), BLUE_BRUSH), 2},
+        {std::make_shared<EllipseShape>(box, pen(1), BLUE_BRUSH), 1},
+        {std::make_shared<PieShape>(box, on, on, pen(5), BLUE_BRUSH), 3},
+        {std::make_shared<PolylineShape>(std::vector<zPoint>{{50, 5}, {10, 60}}, pen(5)), 3},
+        {std::make_shared<FilledRectShape>(box, BLUE_BRUSH), 0},
+        {std::make_shared<FrameRectShape>(box, BLUE_BRUSH), 0},
+    };
+    for (const auto& [shape, reach] : cases) {
+        SCOPED_TRACE(typeid(*shape).name());
+        EXPECT_EQ(shape->rect(), (zRect{10, 5, 50, 60}));
+        EXPECT_EQ(shape->extent(), shape->rect().grown(reach, reach));
+        EXPECT_EQ(shape->intersects({49 + reach, 0, 99, 99}), true);
+        EXPECT_EQ(shape->intersects({50 + reach, 0, 99, 99}), false);
+    }
+}
+
+TEST_F(Shapes, OnlyFiguresAndTextsTakeNewPropertiesAndNoneIsLaidOutAgain) {
+    const zRect box{10, 10, 60, 60};
+    RectShape rect(box, PenStyle(BLUE, PS_SOLID, 0), BrushStyle(BLUE));
+    EXPECT_TRUE(rect.setPenStyle(PenStyle(RED, PS_SOLID, 9)) && rect.setBrushStyle(BrushStyle()));
+    EXPECT_EQ(rect.extent(), box) << "the reach of the pen that it was made with";
+    rect.draw(display, SHEET);
+    EXPECT_EQ(std::pair(sheet.at({10, 35}), sheet.at({35, 35})), std::pair(RED, ZCOLOUR_WHITE));
+
+    EllipseShape ellipse(box, RED_PEN, BLUE_BRUSH);
+    EXPECT_FALSE(ellipse.setFont({}) || ellipse.setTextColour(RED) ||
+                 ellipse.setAlignment({VerticalAnchor::Bottom, HorizontalAnchor::Right}));
+    LineShape line({0, 0}, {99, 0}, RED_PEN);
+    EXPECT_FALSE(line.setPenStyle(PenStyle(BLUE, PS_SOLID, 0)) || line.setBrushStyle(BLUE_BRUSH));
+    sheet.wipe();
+    line.draw(display, SHEET);
+    EXPECT_EQ(sheet.at({50, 0}), RED);
+    EXPECT_EQ(line.penStyle().bStock, true) << "a line does not tell its pen";
+
+    const zFontDescription small{.szFace = "Arial", .nHeight = 12};
+    RotatedTextShape text("Magnitude", small, {100, 300}, {100, 200}, RED, BLUE,
+                          BackgroundMode::Transparent, {});
+    text.draw(display, SHEET);
+    const zRect laidOut = text.rect();
+    EXPECT_TRUE(text.setFont({.szFace = "Arial", .nHeight = 40}) &&
+                text.setAlignment({VerticalAnchor::Bottom, HorizontalAnchor::Centre}) &&
+                text.setBackgroundMode(BackgroundMode::Opaque));
+    EXPECT_EQ(text.font().nEscapement, 900);
+    text.draw(display, SHEET);
+    EXPECT_EQ(text.rect(), laidOut);
+    EXPECT_EQ(text.alignment().vertical, VerticalAnchor::Bottom);
+
+    // A hatched brush leaves gaps between its lines.
+    BrushStyle hatched(BLUE);
+    hatched.bSolid = false;
+    hatched.hatch = HS_CROSS;
+    sheet.wipe();
+    FilledRectShape(box, hatched).draw(display, SHEET);
+    const std::vector<uint32_t> pixels = sheet.pixels();
+    const auto blue = std::ranges::count(pixels, 0x0000FF);
+    EXPECT_TRUE(blue > 100 && blue < box.width() * box.height() / 2) << blue;
+}
+
 TEST_F(Shapes, ImagesTakeTheirSizeFromTheFirstDrawingAndAreNotCopied) {
     BitmapShape bitmap({20, 30}, zBitmap::monochrome({8, 4}), BLACKNESS);
     bitmap.clone()->draw(display, SHEET);
