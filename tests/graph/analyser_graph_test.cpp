@@ -7,6 +7,7 @@
 #include "graph/window/trace.h"
 #include "tests/driver/loaded_test_driver.h"
 #include "tests/graph/graph_fixture.h"
+#include "tests/support/file_printer.h"
 #include "tests/support/live_allocations.h"
 
 namespace {
@@ -135,6 +136,30 @@ TEST_F(AnalyserGraphs, TheRequestIsKeptInTheOptionsFileAndChoosesTheAxes) {
     EXPECT_EQ(frequencies.title() + frequencies.units(), "Frequency[Hz]");
     EXPECT_FLOAT_EQ(frequencies.drawMax(), 511 * 44100 / 1024.0f);
     EXPECT_FLOAT_EQ(frequencies.drawMin(), 0.001f * frequencies.drawMax());
+}
+
+TEST_F(AnalyserGraphs, TheWindowPrintsAndCopiesItsGraphAndAnEmptyOneNothing) {
+    const FilePrinter printer;
+    const auto printSetup = std::make_unique<zPrinterSettings>(zPrinterSettings::defaultPrinter());
+    measure();
+    // The second number names no graph.
+    for (const int type : {int{GRAPH_IMPULSE_RESPONSE}, GRAPH_PROBABILITY_DENSITY_B + 1}) {
+        SCOPED_TRACE(type);
+        GraphMdiChild& child = open(type);
+        const bool shown = child.graph() != nullptr;
+        ASSERT_TRUE(OpenClipboard(nullptr) && EmptyClipboard() && CloseClipboard());
+        child.setPrintSetup(&printSetup);
+        child.print();
+        child.copyToClipboard();
+        finishTasks();
+        if (shown) {
+            ASSERT_TRUE(runUntil([&] { return !child.graph()->isPrinting(); }));
+            EXPECT_EQ(printer.takePages().size(), 1u);
+        }
+        EXPECT_EQ(printer.hasPrinted(), false);
+        EXPECT_EQ(IsClipboardFormatAvailable(CF_BITMAP), shown);
+        child.destroy();
+    }
 }
 
 TEST_F(AnalyserGraphs, AGraphAnnouncesItselfAlsoAmongMaximisedOnes) {
