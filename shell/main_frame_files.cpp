@@ -131,5 +131,19 @@ void MainFrame::readPlacement(IniFile& ini) {
     ini.readRect(position, "Position", rRestored);
 
     nStartShowState = state >= SW_SHOWNORMAL && state <= SW_SHOWMAXIMIZED ? state : SW_SHOWNORMAL;
-    if (isUsablePosition(position)) move(position);
+    if (!isUsablePosition(position)) return;
+    if (!IsZoomed(handle()) && !IsIconic(handle())) return move(position);
+
+    // Moved now, it would stay maximised or minimised but no longer fill the screen or sit in its
+    // place, and Restore would return to where it was. The rectangle is where Restore goes.
+    WINDOWPLACEMENT shown{};
+    shown.length = sizeof shown;
+    GetWindowPlacement(handle(), &shown);
+    RECT workArea{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+    const zPoint workspaceOrigin{workArea.left, workArea.top};
+    shown.rcNormalPosition =
+        toWin32(zRect::at(position.topLeft() - workspaceOrigin, position.size()));
+    SetWindowPlacement(handle(), &shown);
+    rRestored = position;
 }
