@@ -128,7 +128,15 @@ TEST_F(User, SetsUpMeasuresSavesAndFindsItAllAgain) {
     trel->openSession(folder / "tones.trx");
     EXPECT_EQ(trel->frames(), 32);
     EXPECT_TRUE(picture({0}) == measured);
+    trel->command(CMD_TOOL_BAR);
+    trel->command(CMD_STATUS_BAR);
     exitCleanly();
+
+    start();
+    EXPECT_FALSE(spy->isChecked(CMD_TOOL_BAR) || spy->isChecked(CMD_STATUS_BAR));
+    const std::vector<RemoteWindow> bars = trel->frame().descendants("MDImarginCL");
+    EXPECT_EQ(bars.size(), 2u);
+    for (const RemoteWindow& bar : bars) EXPECT_FALSE(IsWindowVisible(bar.handle()));
 }
 
 TEST_F(User, CommandsAreOfferedAsTheStateAllows) {
@@ -160,6 +168,9 @@ TEST_F(User, CommandsAreOfferedAsTheStateAllows) {
     EXPECT_TRUE(spy->isChecked(CMD_CURSOR_ZOOM_IN));
     EXPECT_FALSE(spy->isChecked(CMD_CURSOR_SELECT) || spy->isChecked(CMD_AUTO_SCALE) ||
                  spy->isEnabled(CMD_AUTO_SCALE));
+    trel->command(CMD_CURSOR_SELECT);
+    EXPECT_TRUE(spy->isChecked(CMD_CURSOR_SELECT) && spy->isEnabled(CMD_AUTO_SCALE));
+    EXPECT_FALSE(spy->isChecked(CMD_CURSOR_ZOOM_IN) || spy->isChecked(CMD_AUTO_SCALE));
 
     // The menu follows the graph that becomes active.
     second.post(WM_CLOSE);

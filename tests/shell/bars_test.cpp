@@ -7,6 +7,7 @@
 #include "shell/bars/app_tool_bar.h"
 #include "shell/commands.h"
 #include "shell/pictures/system_colours.h"
+#include "shell/ui_state.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/live_allocations.h"
 #include "tests/support/remote.h"
@@ -457,6 +458,43 @@ TEST_F(Bars, ClockAndLockKeysAreKeptUpToDate) {
     EXPECT_TRUE(panes.at(1)->text().ends_with('M'));
     EXPECT_EQ(panes.at(2)->text(), "");
     EXPECT_EQ(panes.at(3)->text(), "CAPS");
+}
+
+// The UI-state controller
+
+class UiStates : public AppBars {
+protected:
+    UiStates() { frame.setMenu(zMenu::fromResource("MdiMenu"), nullptr); }
+
+    /// Which of Start, Setup and FFT Engine may be chosen, in the menu and on the tool bar.
+    std::string offered() {
+        std::string menu, buttons;
+        for (const int command : {CMD_ANALYSER_START, CMD_DRIVER_SETUP, CMD_FFT_ENGINE}) {
+            menu += frame.menu().isEnabled(command) ? '+' : '-';
+        }
+        buttons += button(CMD_ANALYSER_START).flags() & TB_DISABLED ? '-' : '+';
+        return menu + " " + buttons;
+    }
+};
+
+TEST_F(UiStates, OpenedSessionStaysViewOnlyUntilNew) {
+    UiState state(frame, toolBar, statusBar);
+    EXPECT_EQ(frame.title(), "Trel - [SESSION1.TRX]");
+    EXPECT_EQ(offered(), "--+ -");
+    Notifier::send(EV_DRIVER, 1);
+    EXPECT_EQ(offered(), "+++ +");
+
+    state.sessionOpened("C:\\old.trx");
+    EXPECT_EQ(frame.title(), "Trel - [C:\\old.trx]");
+    EXPECT_FALSE(state.isNewSession());
+    Notifier::send(EV_DRIVER, 1);
+    EXPECT_EQ(offered(), "--- -");
+
+    for (int news = 0; news < 3; ++news) state.newSession();
+    EXPECT_EQ(frame.title(), "Trel - [SESSION4.TRX]");
+    EXPECT_EQ(offered(), "+++ +");
+    Notifier::send(EV_DRIVER, 0);
+    EXPECT_EQ(offered(), "--+ -");
 }
 
 // Lifetimes
