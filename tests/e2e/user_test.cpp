@@ -314,6 +314,10 @@ TEST_F(User, WindowOpensWhereItWasLeftUnlessThatIsOutOfReach) {
     EXPECT_TRUE(IsZoomed(trel->frame().handle()));
     exitCleanly();
     EXPECT_EQ(option("Window", "State") + " " + option("Window", "Position"), "3 100,120,700,620");
+    start();
+    trel->frame().send(WM_SYSCOMMAND, SC_RESTORE);
+    EXPECT_EQ(fromWin32(trel->frame().rect()), (zRect{100, 120, 700, 620}));
+    exitCleanly();
 
     for (const std::string position :
          {"9000,9000,9600,9500", "300,300,300,300", "-2147483648,0,2147483647,500"}) {
