@@ -307,6 +307,14 @@ TEST_F(User, OptionsGoToAFileAndComeBack) {
     trel->openDialog(CMD_OPTIONS_SAVE, "Save Options").enterFileName(locked);
     EXPECT_EQ(trel->answer(), "Unable to save " + locked + ".");
     CloseHandle(inUse);
+
+    // At the end nobody is there to be told.
+    const HANDLE ownInUse = CreateFileA(optionsFile.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, 0, nullptr);
+    const std::string before = readFile(optionsFile);
+    exitCleanly();
+    EXPECT_EQ(readFile(optionsFile), before);
+    CloseHandle(ownInUse);
 }
 
 TEST_F(User, WindowOpensWhereItWasLeftUnlessThatIsOutOfReach) {
