@@ -47,8 +47,10 @@ void ImpulseResponse::compute(const Analyser& analyser) {
     if (largest == 0) return;
 
     const auto scale = static_cast<float>(LARGEST_PART / largest);
-    const long double unit = 1 / scale;
+    const float unit = 1 / scale;
     FftVector response = conjugateSpectrum(analyser, scale);
     response.forward().rotate(length() / 2 - 1);
-    for (int i = 0; i < length(); ++i) pValues[i] = static_cast<float>(response[i].nRe * unit);
+    for (int i = 0; i < length(); ++i) {
+        pValues[i] = static_cast<float>(static_cast<long double>(response[i].nRe) * unit);
+    }
 }

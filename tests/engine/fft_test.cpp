@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
+#include <complex>
+#include <numbers>
 #include <random>
 
 #include "tests/engine/plain_fft.h"
@@ -17,7 +20,9 @@ TEST(FixedPoint, ProductsRoundTiesUpwardAndWrap) {
     const Q31 cases[][3] = {{INT_MAX, INT_MAX, INT_MAX - 1},
                             {3, HALF, 2},
                             {-3, HALF, -1},
+                            {1, HALF, 1},
                             {-1, HALF, 0},
+                            {1, 1, 0},
                             {-1, 1, 0},
                             {INT_MIN, INT_MIN, INT_MIN},
                             {INT_MAX, INT_MIN, -INT_MAX}};
@@ -65,6 +70,84 @@ TEST(Fft, EveryKernelMatchesThePlainLoopAtEveryYield) {
             EXPECT_EQ(history(order, [&](FftVector& x) { x.inverse(kernel); }), inverse) << order;
         }
     }
+}
+
+TEST(Fft, SmallTransformsComeOutExactly) {
+    using Elements = std::vector<FixedComplex>;
+    const auto impulse = [](Q31 height) {
+        Elements elements(16);
+        elements[0] = {height, 0};
+        return elements;
+    };
+    const struct {
+        FftDirection direction;
+        Elements input, output;
+    } cases[] = {
+        {FftDirection::Forward, Elements(16, {1000, 0}), Elements{{1000, 0}}},
+        // The first halving drops the odd unit.
+        {FftDirection::Forward, Elements(16, {1001, 0}), Elements{{1000, 0}}},
+        {FftDirection::Forward, impulse(1 << 20), Elements(16, {1 << 16, 0})},
+        {FftDirection::Inverse, impulse(1 << 20), Elements(16, {1 << 20, 0})},
+        {FftDirection::Forward, {{5, 7}, {3, -2}}, {{3, 2}, {1, 4}}},
+    };
+    for (const ButterflyKernel kernel : {portableButterflies, fastestButterflies()}) {
+        for (const auto& row : cases) {
+            FftVector vector(std::countr_zero(row.input.size()));
+            std::ranges::copy(row.input, &vector[0]);
+            row.direction == FftDirection::Forward ? vector.forward(kernel)
+                                                   : vector.inverse(kernel);
+            Elements expected = row.output;
+            expected.resize(row.input.size());
+            EXPECT_EQ(elements(vector), expected) << &row - cases;
+        }
+    }
+}
+
+/// Against the transform by its definition, and back.
+TEST(Fft, ForwardIsTheTransformOverNAndInverseUndoesIt) {
+    std::mt19937 random(5);
+    std::uniform_int_distribution<Q31> half(-(1 << 30), 1 << 30);
+    for (const int order : {5, 10}) {
+        FftVector vector(order);
+        const int length = vector.length();
+        std::vector<std::complex<double>> input(length);
+        for (int i = 0; i < length; ++i) {
+            vector[i] = {half(random), half(random)};
+            input[i] = {double(vector[i].nRe), double(vector[i].nIm)};
+        }
+        vector.forward();
+        double worst = 0;
+        for (int k = 0; k < length; ++k) {
+            std::complex<double> sum;
+            for (int n = 0; n < length; ++n) {
+                sum +=
+                    input[n] * std::polar(1.0, -2 * std::numbers::pi * (k * n % length) / length);
+            }
+            worst = std::max(worst, abs(sum / double(length) -
+                                        std::complex<double>(vector[k].nRe, vector[k].nIm)));
+        }
+        // The short pi and the single-precision step of the twiddles show here.
+        EXPECT_LT(worst, 100) << order;
+
+        vector.inverse();
+        worst = 0;
+        for (int i = 0; i < length; ++i) {
+            worst =
+                std::max(worst, abs(input[i] - std::complex<double>(vector[i].nRe, vector[i].nIm)));
+        }
+        // The forward transform's halvings lose up to a unit each, which come back N times.
+        EXPECT_LT(worst, length) << order;
+    }
+}
+
+TEST(Fft, OrderTenYields57Times) {
+    int yields = 0;
+    headlessMessages = [&] { ++yields; };
+    Task::nYieldCounter = 0;
+    FftVector(10).forward();
+    headlessMessages = nullptr;
+    EXPECT_EQ(yields, 57);
+    EXPECT_EQ(Task::nYieldCounter, 10u * 512 + 2 * 1024);
 }
 
 TEST(Fft, ElementsMoveAndCopyToTheRightPlaces) {

@@ -171,6 +171,31 @@ TEST_F(Measurement, LinearAverageIsTheMeanAndExponentialAverageForgets) {
     EXPECT_EQ(analyser.framesAccumulated(), 3u);
 }
 
+TEST_F(Measurement, PeriodOfZeroKeepsOnlyTheLastBlock) {
+    signals.a = {.shape = TestShape::Sine, .fAmplitude = 0.5, .nCycles = 64};
+    signals.fOddBlockGain = 0;
+    measure(0);
+    EXPECT_EQ(analyser.framesAccumulated(), 1u);
+
+    analyser.setExpAvgEnabled(true);
+    ASSERT_TRUE(analyser.start());
+    finishRunAfter(2);
+    EXPECT_EQ(analyser.framesAccumulated(), 0u);
+    EXPECT_EQ(analyser.psdA(64), 0);
+}
+
+TEST_F(Measurement, GraphIsAttachedOnceAndRefreshedAfterEveryBlock) {
+    Watcher graph;
+    int refreshes = 0;
+    graph.onRefresh = [&] { ++refreshes; };
+    EXPECT_TRUE(analyser.attachGraph(&graph));
+    EXPECT_FALSE(analyser.attachGraph(&graph));
+    measure(3);
+    EXPECT_EQ(refreshes, 3);
+    EXPECT_TRUE(analyser.detachGraph(&graph));
+    EXPECT_FALSE(analyser.detachGraph(&graph));
+}
+
 TEST_F(Measurement, LoudCrossSpectraOfOppositeSignAverageOut) {
     signals.a = signals.b = {.shape = TestShape::Constant, .fAmplitude = 0.9};
     measure(3);
@@ -217,7 +242,9 @@ TEST_F(Measurement, ImpulseResponseIsTheFiltersTapsAtTheirDelay) {
     EXPECT_EQ(ImpulseResponse(&analyser).value(511), 0);
 
     signals.a.shape = signals.b.shape = TestShape::PeriodicNoise;
-    for (const std::array<double, 4> taps : {std::array{1.0, 0., 0., 0.}, {0.5, -0.3, 0, 0.2}}) {
+    // The last filter is at its strongest in the top bin.
+    for (const std::array<double, 4> taps :
+         {std::array{1.0, 0., 0., 0.}, {0.5, -0.3, 0, 0.2}, {0.5, -0.5, 0, 0}}) {
         for (const int delay : {-40, 0, 1, 2, 3, 64, 100, 128, 255, 509}) {
             signals.b.taps = taps;
             signals.b.nDelay = delay;
