@@ -16,6 +16,8 @@ public:
 
     int length() const { return static_cast<int>(pData.size()); }
     int order() const { return nOrder; }
+    /// Shared with every other vector of this order.
+    const TwiddleTable& twiddles() const { return twiddle; }
     FixedComplex& operator[](int i) { return pData[i]; }
     const FixedComplex& operator[](int i) const { return pData[i]; }
 

@@ -37,6 +37,7 @@ TEST(FixedPoint, ProductsRoundTiesUpwardAndWrap) {
 TEST(Fft, VectorsOfOneOrderShareTheirTwiddles) {
     const TwiddleTable first(10);
     EXPECT_EQ(TwiddleTable(10).table(), first.table());
+    EXPECT_EQ(FftVector(10).twiddles().table(), first.table());
     EXPECT_EQ(first.table()[0], (FixedComplex{INT_MAX, 0}));
     EXPECT_EQ(first.table()[256], (FixedComplex{-93, -2147483646}));
 }
