@@ -67,7 +67,13 @@ start_wine() {
 
 # Lets scripts/wine32 run 32-bit programs in the started prefix.
 add_32_bits() {
-    local system=$WINEPREFIX/drive_c/windows/syswow64
+    local system=$WINEPREFIX/drive_c/windows/syswow64 helper=$BUILD/tls_entries.so
+    # Under the emulator, wine32 preloads this helper into Wine.
+    if ! /usr/lib/wine/wine --version >/dev/null 2>&1 &&
+        [[ ! $helper -nt scripts/tls_entries.c ]]; then
+        gcc -m32 -O2 -fPIC -shared -nostdlib -o "$helper" scripts/tls_entries.c ||
+            fail "could not build $helper"
+    fi
     # Where the kernel runs 32-bit code, Wine has filled this folder itself.
     [[ ! -e $system/kernel32.dll ]] || return 0
     mkdir -p "$system"

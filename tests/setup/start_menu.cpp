@@ -18,7 +18,8 @@ void closeFolderWindow() {
     HWND window = nullptr;
     if (waitUntil(
             [&] { return IsWindowVisible(window = FindWindowA("ExplorerWClass", nullptr)); })) {
-        SendMessageA(window, WM_CLOSE, 0, 0);
+        constexpr UINT LIMIT_MS = 30000;
+        SendMessageTimeoutA(window, WM_CLOSE, 0, 0, SMTO_NORMAL, LIMIT_MS, nullptr);
     }
 }
 

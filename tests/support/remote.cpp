@@ -3,6 +3,7 @@
 #include <dlgs.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -13,6 +14,9 @@ namespace {
 
 constexpr UINT HANG_LIMIT_MS = 30000;
 constexpr int MESSAGE_BOX_TEXT = 0xFFFF;
+
+/// A test that CTest has to end shows what it printed until then.
+[[maybe_unused]] const int UNBUFFERED = std::setvbuf(stdout, nullptr, _IONBF, 0);
 
 BOOL CALLBACK collect(HWND window, LPARAM list) {
     reinterpret_cast<std::vector<RemoteWindow>*>(list)->emplace_back(window);
