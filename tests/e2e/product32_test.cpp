@@ -14,8 +14,10 @@
 
 namespace {
 
-/// What Wine's Unix side prints as it dies, which no Windows program can make it do.
-constexpr const char* EMULATOR_DEATHS[] = {"qemu: uncaught target signal", "wine client error"};
+/// What the emulator, Wine's Unix side and wine32 print as the emulator fails, which no Windows
+/// program can make them do.
+constexpr const char* EMULATOR_DEATHS[] = {"qemu: uncaught target signal", "wine client error",
+                                           "wine32: the emulator"};
 constexpr int TRIES = 2;
 
 /// The path by which the host knows a file.

@@ -30,16 +30,24 @@ HWND messageBoxText(const RemoteWindow& window) {
                                              : nullptr;
 }
 
+bool hasEnded(DWORD processId) {
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    const bool ended = !process || WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    if (process) CloseHandle(process);
+    return ended;
+}
+
 RemoteWindow waitForMatch(DWORD processId, const std::string& what,
                           const std::function<bool(const RemoteWindow&)>& matches) {
     RemoteWindow found;
-    const bool appeared = waitUntil([&] {
+    const bool over = waitUntil([&] {
         for (const RemoteWindow& window : visibleWindows(processId)) {
             if (window.isEnabled() && matches(window)) found = window;
         }
-        return found.handle() != nullptr;
+        return found.handle() != nullptr || hasEnded(processId);
     });
-    if (appeared) return found;
+    if (found.handle()) return found;
+    if (over) throw std::runtime_error("The program ended before a " + what + " appeared.");
 
     std::string failure = "No " + what + " appeared. On the screen:";
     for (const RemoteWindow& window : visibleWindows(processId)) {
