@@ -1,5 +1,7 @@
 #include "framework/display.h"
 
+#include <algorithm>
+
 #include "framework/window.h"
 
 namespace {
@@ -66,7 +68,10 @@ int zDisplay::textAscent(const zFont& font) {
 }
 
 zBitmap zDisplay::makeBitmap(zSize size) {
-    return zBitmap(CreateCompatibleBitmap(lock(), size.width, size.height));
+    // For an empty size Windows answers with its shared stock bitmap, which whoever came to own it
+    // would delete: the clipboard does, and the next empty bitmap then crashes the program.
+    return zBitmap(
+        CreateCompatibleBitmap(lock(), std::max(size.width, 1), std::max(size.height, 1)));
 }
 
 zDeviceContext zDisplay::borrow(const zDeviceContext& context) {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/pump.h"
+#include "framework/clipboard.h"
 #include "framework/display.h"
 #include "framework/mdi.h"
 #include "tests/support/app_fixture.h"
@@ -128,6 +129,18 @@ TEST_F(Framework, GdiOwnersDeleteTheirObjects) {
     expectDeletedWith(zFont({.szFace = "Liberation Sans", .nHeight = 12}));
     expectDeletedWith(zRegion({0, 0, 5, 5}));
     expectDeletedWith(zBitmap::monochrome({4, 4}));
+}
+
+// The clipboard deletes the bitmaps it is given; Wine's stock bitmap then stays deleted.
+TEST_F(Framework, BitmapsForAnEmptyAreaAreTheirOwnersToDelete) {
+    for (const zSize empty : {zSize{0, 10}, zSize{10, 0}, zSize{0, 0}}) {
+        zBitmap bitmap = zScreenDisplay().makeBitmap(empty);
+        ASSERT_TRUE(bitmap);
+        EXPECT_NE(static_cast<HGDIOBJ>(bitmap.handle()), GetStockObject(STOCK_LAST + 1));
+        zClipboard clipboard(mailbox);
+        ASSERT_TRUE(clipboard.clear());
+        clipboard.put(std::move(bitmap));
+    }
 }
 
 TEST_F(Framework, DisplayGuardsOutliveTheirDisplay) {
