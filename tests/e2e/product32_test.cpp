@@ -18,7 +18,8 @@ namespace {
 /// program can make them do.
 constexpr const char* EMULATOR_DEATHS[] = {"qemu: uncaught target signal", "wine client error",
                                            "wine32: the emulator"};
-constexpr int TRIES = 2;
+/// About one start in five meets a failing emulator.
+constexpr int TRIES = 4;
 
 /// The path by which the host knows a file.
 std::string hostPath(const std::string& path) {
@@ -56,8 +57,8 @@ protected:
                 name + " does not run as a 32-bit program.");
     }
 
-    /// Repeats the work once if the emulator died under the program: it fails when the program
-    /// fails.
+    /// Repeats the work while the emulator fails under the program, a few times at most. It fails
+    /// whenever the program fails.
     template <class Work>
     auto emulated(const Work& work) {
         for (int tries = 1;; ++tries) {
