@@ -69,8 +69,7 @@ start_wine() {
 add_32_bits() {
     local system=$WINEPREFIX/drive_c/windows/syswow64 helper=$BUILD/tls_entries.so
     # Under the emulator, wine32 preloads this helper into Wine.
-    if ! /usr/lib/wine/wine --version >/dev/null 2>&1 &&
-        [[ ! $helper -nt scripts/tls_entries.c ]]; then
+    if [[ ! $helper -nt scripts/tls_entries.c ]]; then
         gcc -m32 -O2 -fPIC -shared -nostdlib -o "$helper" scripts/tls_entries.c ||
             fail "could not build $helper"
     fi
