@@ -18,7 +18,7 @@ namespace {
 /// program can make them do.
 constexpr const char* EMULATOR_DEATHS[] = {"qemu: uncaught target signal", "wine client error",
                                            "wine32: the emulator"};
-/// About one start in five meets a failing emulator.
+/// Now and then a start meets a failing emulator, and the next may too.
 constexpr int TRIES = 4;
 
 /// The path by which the host knows a file.
