@@ -27,9 +27,6 @@ zFont::zFont(const zFontDescription& description)
                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, description.nPitchAndFamily,
                          description.szFace.c_str())) {}
 
-zRegion::zRegion(const zRect& rect)
-    : zOwner(CreateRectRgn(rect.left, rect.top, rect.right, rect.bottom)) {}
-
 zBitmap zBitmap::fromResource(const char* name) {
     return zBitmap(LoadBitmapA(zProgramModule(), name));
 }

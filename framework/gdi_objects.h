@@ -44,12 +44,6 @@ public:
     zSize size() const;
 };
 
-class zRegion : public zGdiObject<HRGN> {
-public:
-    using zOwner::zOwner;
-    explicit zRegion(const zRect& rect);
-};
-
 /// Icons and cursors are one kind of handle to Windows.
 struct zDestroyIcon {
     void operator()(HICON icon) const { DestroyIcon(icon); }

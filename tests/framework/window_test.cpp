@@ -127,7 +127,6 @@ TEST_F(Framework, GdiOwnersDeleteTheirObjects) {
     expectDeletedWith(zPen(ZCOLOUR_BLACK, PS_DOT));
     expectDeletedWith(zBrush::hatched(ZCOLOUR_WHITE, HS_CROSS));
     expectDeletedWith(zFont({.szFace = "Liberation Sans", .nHeight = 12}));
-    expectDeletedWith(zRegion({0, 0, 5, 5}));
     expectDeletedWith(zBitmap::monochrome({4, 4}));
 }
 
